@@ -1,0 +1,6 @@
+#pragma once
+
+// The whole toolkit.
+
+#include <mirel/Export.h>
+#include <mirel/LifeWatch.h>
