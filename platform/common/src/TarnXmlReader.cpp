@@ -1,0 +1,7 @@
+#include <tarn/common/TarnXmlReader.h>
+
+namespace Tarn {
+
+TarnXmlReader::~TarnXmlReader() = default;
+
+}  // namespace Tarn
