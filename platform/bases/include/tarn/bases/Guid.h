@@ -19,6 +19,7 @@ struct Guid {
     /// Replaces the value with a fresh, globally unique one.
     TARN_BASES_API void Generate();
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the generated comparison with 0.
     friend auto operator<=>(const Guid&, const Guid&) = default;
 };
 
