@@ -1,0 +1,148 @@
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+/// A SIZE with arithmetic.
+class CSize : public SIZE {
+public:
+    constexpr CSize() : SIZE{} {}
+    constexpr CSize(int width, int height) : SIZE{width, height} {}
+    constexpr CSize(SIZE size) : SIZE(size) {}
+    constexpr CSize(POINT point) : SIZE{point.x, point.y} {}
+
+    constexpr void SetSize(int width, int height) { *this = {width, height}; }
+
+    constexpr bool operator==(const CSize& other) const { return cx == other.cx && cy == other.cy; }
+    constexpr bool operator==(const SIZE& other) const { return cx == other.cx && cy == other.cy; }
+    constexpr CSize operator+(SIZE other) const { return {cx + other.cx, cy + other.cy}; }
+    constexpr CSize operator-(SIZE other) const { return {cx - other.cx, cy - other.cy}; }
+    constexpr CSize operator-() const { return {-cx, -cy}; }
+    constexpr void operator+=(SIZE other) { *this = *this + other; }
+    constexpr void operator-=(SIZE other) { *this = *this - other; }
+};
+
+/// A POINT with arithmetic.
+class CPoint : public POINT {
+public:
+    constexpr CPoint() : POINT{} {}
+    constexpr CPoint(int initialX, int initialY) : POINT{initialX, initialY} {}
+    constexpr CPoint(POINT point) : POINT(point) {}
+    constexpr CPoint(SIZE size) : POINT{size.cx, size.cy} {}
+    /// Unpacks the signed coordinates of a mouse message.
+    constexpr CPoint(LPARAM packed) : POINT{static_cast<short>(packed), static_cast<short>(packed >> 16)} {}
+
+    constexpr void SetPoint(int newX, int newY) { *this = {newX, newY}; }
+    constexpr void Offset(int dx, int dy) { *this = {x + dx, y + dy}; }
+    constexpr void Offset(POINT by) { Offset(by.x, by.y); }
+    constexpr void Offset(SIZE by) { Offset(by.cx, by.cy); }
+
+    constexpr bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
+    constexpr bool operator==(const POINT& other) const { return x == other.x && y == other.y; }
+    constexpr CPoint operator+(POINT by) const { return {x + by.x, y + by.y}; }
+    constexpr CPoint operator+(SIZE by) const { return {x + by.cx, y + by.cy}; }
+    constexpr CSize operator-(POINT other) const { return {x - other.x, y - other.y}; }
+    constexpr CPoint operator-(SIZE by) const { return {x - by.cx, y - by.cy}; }
+    constexpr CPoint operator-() const { return {-x, -y}; }
+    constexpr void operator+=(POINT by) { Offset(by); }
+    constexpr void operator+=(SIZE by) { Offset(by); }
+    constexpr void operator-=(POINT by) { Offset(-by.x, -by.y); }
+    constexpr void operator-=(SIZE by) { Offset(-by.cx, -by.cy); }
+};
+
+/// A RECT with arithmetic; it converts to a pointer to itself. The right and bottom edges lie outside it.
+class CRect : public RECT {
+public:
+    constexpr CRect() : RECT{} {}
+    constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    constexpr CRect(const RECT& rect) : RECT(rect) {}
+    constexpr CRect(const RECT* rect) : RECT(*rect) {}
+    constexpr CRect(POINT at, SIZE size) : RECT{at.x, at.y, at.x + size.cx, at.y + size.cy} {}
+    constexpr CRect(POINT from, POINT to) : RECT{from.x, from.y, to.x, to.y} {}
+
+    constexpr operator RECT*() { return this; }
+    constexpr operator const RECT*() const { return this; }
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr CSize Size() const { return {Width(), Height()}; }
+    /// The corners are read-only copies.
+    constexpr const CPoint TopLeft() const { return {left, top}; }          // NOLINT(*-const-return-type)
+    constexpr const CPoint BottomRight() const { return {right, bottom}; }  // NOLINT(*-const-return-type)
+    constexpr CPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    constexpr BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
+    constexpr BOOL IsRectNull() const { return *this == CRect(); }
+    constexpr BOOL PtInRect(POINT p) const
+    {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    constexpr BOOL EqualRect(const RECT* other) const { return *this == *other; }
+
+    constexpr void SetRect(int l, int t, int r, int b) { *this = {l, t, r, b}; }
+    constexpr void SetRect(POINT from, POINT to) { *this = {from, to}; }
+    constexpr void SetRectEmpty() { *this = {}; }
+    constexpr void CopyRect(const RECT* other) { *this = *other; }
+
+    constexpr void OffsetRect(int dx, int dy) { InflateRect(-dx, -dy, dx, dy); }
+    constexpr void OffsetRect(POINT by) { OffsetRect(by.x, by.y); }
+    constexpr void OffsetRect(SIZE by) { OffsetRect(by.cx, by.cy); }
+    constexpr void MoveToX(int x) { OffsetRect(x - left, 0); }
+    constexpr void MoveToY(int y) { OffsetRect(0, y - top); }
+    constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
+    constexpr void MoveToXY(POINT to) { MoveToXY(to.x, to.y); }
+
+    constexpr void InflateRect(int l, int t, int r, int b)
+    {
+        SetRect(left - l, top - t, right + r, bottom + b);
+    }
+    constexpr void InflateRect(int dx, int dy) { InflateRect(dx, dy, dx, dy); }
+    constexpr void InflateRect(SIZE by) { InflateRect(by.cx, by.cy); }
+    constexpr void InflateRect(const RECT* by) { InflateRect(by->left, by->top, by->right, by->bottom); }
+    constexpr void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
+    constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
+    constexpr void DeflateRect(SIZE by) { InflateRect(-by.cx, -by.cy); }
+    constexpr void DeflateRect(const RECT* by) { DeflateRect(by->left, by->top, by->right, by->bottom); }
+
+    constexpr void NormalizeRect()
+    {
+        if (left > right)
+            std::swap(left, right);
+        if (top > bottom)
+            std::swap(top, bottom);
+    }
+
+    BOOL IntersectRect(const RECT* a, const RECT* b) { return ::IntersectRect(this, a, b); }
+    BOOL UnionRect(const RECT* a, const RECT* b) { return ::UnionRect(this, a, b); }
+    BOOL SubtractRect(const RECT* a, const RECT* b) { return ::SubtractRect(this, a, b); }
+
+    constexpr bool operator==(const CRect& other) const { return *this == static_cast<const RECT&>(other); }
+    constexpr bool operator==(const RECT& other) const
+    {
+        return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
+    }
+    constexpr CRect operator+(POINT by) const { return {TopLeft() + by, BottomRight() + by}; }
+    constexpr CRect operator+(SIZE by) const { return *this + CPoint(by); }
+    constexpr CRect operator-(POINT by) const { return *this + -CPoint(by); }
+    constexpr CRect operator-(SIZE by) const { return *this + -CPoint(by); }
+    constexpr void operator+=(POINT by) { OffsetRect(by); }
+    constexpr void operator+=(SIZE by) { OffsetRect(by); }
+    constexpr void operator-=(POINT by) { *this = *this - by; }
+    constexpr void operator-=(SIZE by) { *this = *this - by; }
+    void operator&=(const RECT& other) { IntersectRect(this, &other); }
+    void operator|=(const RECT& other) { UnionRect(this, &other); }
+
+    CRect operator&(const RECT& other) const
+    {
+        CRect common;
+        common.IntersectRect(this, &other);
+        return common;
+    }
+
+    CRect operator|(const RECT& other) const
+    {
+        CRect bounds;
+        bounds.UnionRect(this, &other);
+        return bounds;
+    }
+};
