@@ -138,8 +138,7 @@ TEST_F(FixturesTest, ModalStepsDriveTheSystemsMoveLoop)
 TEST_F(FixturesTest, SnapshotsShowWhatWasPainted)
 {
     const Snapshot client = Snapshot::OfClient(window);
-    const RECT bounds = client.Bounds(Colors::Red);
-    EXPECT_TRUE(EqualRect(&bounds, &Patch));
+    EXPECT_EQ(client.Bounds(Colors::Red), Patch);
     EXPECT_EQ(client.Count(Colors::Red), 20 * 30);
     EXPECT_EQ(Snapshot::OfWindow(window).Crop({1, 1, 201, 101}), client);
     EXPECT_EQ(client.Distance(Canvas(200, 100, Colors::Blue).Snap()), 255);

@@ -1,5 +1,7 @@
 #include "support/Input.h"
 
+#include <afxwin.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -21,6 +23,9 @@ std::vector<WORD> heldKeys;
 
 void Dispatch(MSG& message)
 {
+    AfxGetThreadState()->m_msgCur = message;
+    if (AfxPreTranslateMessage(&message))
+        return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
@@ -177,6 +182,7 @@ void CALLBACK ModalSteps::RunNext(HWND, UINT, UINT_PTR timer, DWORD)
 
 Mouse::Mouse(HWND window) : m_window(window) {}
 
+// NOLINTNEXTLINE(bugprone-exception-escape): with input stuck, the tests that follow would be worthless.
 Mouse::~Mouse()
 {
     if (m_leftHeld)
@@ -286,6 +292,7 @@ Keyboard::HeldKey::HeldKey(WORD key) : m_key(key)
     SendKey(key);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): as for the mouse.
 Keyboard::HeldKey::~HeldKey()
 {
     std::erase(heldKeys, m_key);

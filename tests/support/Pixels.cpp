@@ -107,17 +107,17 @@ int Snapshot::Count(COLORREF color) const
     return static_cast<int>(std::ranges::count(m_pixels, color));
 }
 
-RECT Snapshot::Bounds(COLORREF color) const
+CRect Snapshot::Bounds(COLORREF color) const
 {
     return BoundsWhere(*this, [&](POINT point) { return At(point) == color; });
 }
 
-RECT Snapshot::BoundsOfAllBut(COLORREF background) const
+CRect Snapshot::BoundsOfAllBut(COLORREF background) const
 {
     return BoundsWhere(*this, [&](POINT point) { return At(point) != background; });
 }
 
-RECT Snapshot::BoundsOfChanges(const Snapshot& other) const
+CRect Snapshot::BoundsOfChanges(const Snapshot& other) const
 {
     RequireSizeOf(other);
     return BoundsWhere(*this, [&](POINT point) { return At(point) != other.At(point); });

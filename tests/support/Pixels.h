@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include <atltypes.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -44,11 +44,11 @@ public:
     int Count(COLORREF color) const;
     int Count(COLORREF color, const RECT& area) const { return Crop(area).Count(color); }
     /// The smallest rectangle around the pixels of a colour; all zero when there are none.
-    RECT Bounds(COLORREF color) const;
+    CRect Bounds(COLORREF color) const;
     /// The same for the pixels of every other colour: where something was drawn on a flat background.
-    RECT BoundsOfAllBut(COLORREF background) const;
+    CRect BoundsOfAllBut(COLORREF background) const;
     /// The same for the pixels that differ from those of a snapshot of equal size.
-    RECT BoundsOfChanges(const Snapshot& other) const;
+    CRect BoundsOfChanges(const Snapshot& other) const;
     /// The largest ColorDistance between the pixels of two snapshots of equal size.
     int Distance(const Snapshot& other) const;
 
@@ -81,7 +81,7 @@ public:
     ~Canvas();
 
     HDC Dc() const { return m_dc; }
-    RECT Rect() const { return {0, 0, m_width, m_height}; }
+    CRect Rect() const { return {0, 0, m_width, m_height}; }
 
     void Fill(COLORREF color) { Fill(color, Rect()); }
     void Fill(COLORREF color, const RECT& area);
