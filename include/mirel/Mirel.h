@@ -3,8 +3,11 @@
 // The whole toolkit.
 
 #include <mirel/ColorTable.h>
+#include <mirel/DrawHelper.h>
 #include <mirel/Export.h>
 #include <mirel/LanguageTable.h>
 #include <mirel/LifeWatch.h>
 #include <mirel/StringTable.h>
+#include <mirel/SubclassWnd.h>
 #include <mirel/TableFile.h>
+#include <mirel/WndHelper.h>
