@@ -39,11 +39,8 @@ class AFX_API CWinThread : public CCmdTarget {
     CWnd* m_pMainWnd = nullptr;
     DWORD m_nThreadID = ::GetCurrentThreadId();
 
-private:
-    friend class Afx::WindowLink;
-    friend AFX_API int AfxWinMain(HINSTANCE, HINSTANCE, wchar_t*, int);
-
-    /// Whether a loop will take the WM_QUIT; otherwise it would end some unrelated modal loop later.
+    /// The layer's own: whether a loop will take the WM_QUIT, which otherwise would end some unrelated modal
+    /// loop later.
     bool m_quitsWithMainWindow = false;
 };
 
