@@ -46,8 +46,7 @@ TEST_F(WndHelperTest, AClassIsRegisteredOnceAndAFailureThrows)
     EXPECT_EQ(found.hCursor, cursor);
     UnregisterClassW(name, AfxGetInstanceHandle());
 
-    const std::wstring tooLong(300, L'x');
-    EXPECT_THROW(WndHelper::RegWndClass(tooLong.c_str(), brush, cursor, 0), CResourceException*);
+    EXPECT_THROW(WndHelper::RegWndClass(L"", brush, cursor, 0), CResourceException*);
 }
 
 TEST_F(WndHelperTest, IsStyleNeedsEveryBit)
