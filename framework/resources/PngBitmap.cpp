@@ -1,0 +1,55 @@
+#include "framework/resources/PngBitmap.h"
+
+#include "framework/resources/Allocation.h"
+
+#include <shlwapi.h>
+
+#include <utility>
+
+namespace Tarn::Mirel {
+
+int PngBitmap::Load(HBITMAP)
+{
+    return 0;
+}
+
+int PngBitmap::Load(const std::wstring& path)
+{
+    if (IsLoaded() || _wcsicmp(::PathFindExtensionW(path.c_str()), L".png") != 0)
+        return 0;
+    std::optional<PngImage> picture = LoadPngImage(path);
+    return picture && Keep(std::move(*picture));
+}
+
+SkinBitmap* PngBitmap::Clone()
+{
+    if (!IsLoaded())
+        return nullptr;
+    return UnlessOutOfMemory([this] {
+        auto clone = std::make_unique<PngBitmap>();
+        return clone->Keep(m_picture) ? clone.release() : nullptr;
+    });
+}
+
+bool PngBitmap::Keep(PngImage picture)
+{
+    m_composer = UnlessOutOfMemory(TileComposer::Shared);
+    if (!m_composer)
+        return false;
+    m_picture = std::move(picture);
+    SetLoaded({m_picture.width, m_picture.height});
+    return true;
+}
+
+void PngBitmap::Fill(HDC dc, const Target& target, int alpha)
+{
+    m_composer->Draw(dc, m_picture, {target.x, target.y}, {target.width, target.height}, alpha);
+}
+
+void PngBitmap::FreePicture()
+{
+    m_picture = {};
+    m_composer.reset();
+}
+
+}  // namespace Tarn::Mirel
