@@ -12,7 +12,7 @@ public:
 
 protected:
     Watchable() = default;
-    ~Watchable() { EndWatches(); }
+    inline ~Watchable();
 
     /// Turns every present watch on this object false. Watches made afterwards start true.
     inline void EndWatches();
@@ -52,7 +52,10 @@ public:
     LifeWatch(const LifeWatch&) = delete;
     LifeWatch& operator=(const LifeWatch&) = delete;
 
-    explicit operator bool() const { return m_object != nullptr; }
+    explicit operator bool() const { return !m_ended; }
+
+    /// Whether the object may still be touched: true also for one that was ended but not deleted.
+    bool Exists() const { return m_object != nullptr; }
 
 private:
     friend class Watchable;
@@ -69,12 +72,20 @@ private:
     // Mutable, because a watch is declared const and still learns of its object's end.
     mutable const Watchable* m_object;
     mutable LifeWatch* m_earlier;
+    mutable bool m_ended = false;
 };
+
+inline Watchable::~Watchable()
+{
+    EndWatches();
+    for (LifeWatch* watch = m_latestWatch; watch; watch = watch->m_earlier)
+        watch->m_object = nullptr;
+}
 
 inline void Watchable::EndWatches()
 {
-    for (; m_latestWatch; m_latestWatch = m_latestWatch->m_earlier)
-        m_latestWatch->m_object = nullptr;
+    for (LifeWatch* watch = m_latestWatch; watch; watch = watch->m_earlier)
+        watch->m_ended = true;
 }
 
 }  // namespace Tarn::Mirel

@@ -1,0 +1,93 @@
+#include "framework/resources/SkinDrawing.h"
+
+#include "framework/resources/Gdi.h"
+
+namespace Tarn::Mirel {
+
+COLORREF ColorOr(SkinResource* skin, std::uint64_t slot, COLORREF fallback)
+{
+    COLORREF color = 0;
+    return skin && skin->GetColor(slot, color) ? color : fallback;
+}
+
+std::uint64_t SlotOr(SkinResource* skin, std::uint64_t slot, std::uint64_t fallback)
+{
+    return skin && skin->IsExistImage(slot) ? slot : fallback;
+}
+
+CSize ImageSize(SkinResource* skin, std::uint64_t slot)
+{
+    return skin ? CSize(skin->GetImageWidth(slot), skin->GetImageHeight(slot)) : CSize(0, 0);
+}
+
+void DrawSlot(CDC& dc, SkinResource* skin, std::uint64_t slot, const CRect& rect)
+{
+    if (skin)
+        skin->DrawImage(slot, dc, rect, NoAlpha);
+}
+
+void DrawCentered(CDC& dc, SkinResource* skin, std::uint64_t slot, const CRect& area)
+{
+    const CSize size = ImageSize(skin, slot);
+    if (size.cx > 0 && size.cy > 0)
+        DrawSlot(dc, skin, slot, CenteredIn(area, size));
+}
+
+CRect CenteredIn(const CRect& area, CSize size)
+{
+    return {CPoint(area.left + (area.Width() - size.cx) / 2, area.top + (area.Height() - size.cy) / 2), size};
+}
+
+CRect FitAspect(CSize source, const CRect& target)
+{
+    if (source.cx <= 0 || source.cy <= 0 || target.IsRectEmpty())
+        return target;
+    const double ratio = static_cast<double>(source.cx) / source.cy;
+    CSize size = target.Size();
+    if (static_cast<double>(size.cx) / size.cy > ratio)
+        size.cx = static_cast<int>(size.cy * ratio);
+    else
+        size.cy = static_cast<int>(size.cx / ratio);
+    return CenteredIn(target, size);
+}
+
+void DrawLabel(CDC& dc, CFont* font, COLORREF color, std::wstring_view text, CRect rect, UINT format)
+{
+    if (text.empty())
+        return;
+    const SelectScope selected(dc, font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(color);
+    ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format);
+}
+
+CSize MeasureLine(HDC dc, std::wstring_view text)
+{
+    CRect rect(0, 0, 0, 0);
+    ::DrawTextW(dc, text.empty() ? L"" : text.data(), static_cast<int>(text.size()), &rect,
+                DT_CALCRECT | DT_SINGLELINE);
+    return rect.Size();
+}
+
+UINT PickTextFlag(std::uint32_t style, std::initializer_list<TextFlag> choices, UINT fallback)
+{
+    for (const TextFlag& choice : choices) {
+        if (style & choice.styleBits)
+            return choice.format;
+    }
+    return fallback;
+}
+
+SkinResource* InnerSkin(SkinResourcePool& pool, std::uint64_t id, SkinResource* source,
+                        std::span<const SlotCopy> slots)
+{
+    SkinResource* skin = pool.GetResource(id);
+    if (skin || !source)
+        return skin;
+    skin = pool.AddResource(id);
+    for (const SlotCopy& slot : slots)
+        skin->AddImage(slot.to, source, slot.from);
+    return skin;
+}
+
+}  // namespace Tarn::Mirel

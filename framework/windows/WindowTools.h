@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mirel/LifeWatch.h>
+
+#include <afxwin.h>
+
+namespace Tarn::Mirel {
+
+/// Registers one of the toolkit's window classes, unless it exists. Throws when that fails.
+void RegisterSkinnedClass(const wchar_t* name);
+
+/// Keeps painting off the visible child windows.
+void ExcludeChildren(CDC& dc, HWND parent);
+
+/// Lets the window's command-UI handlers update the items of a menu that is about to open.
+void UpdateMenuItems(CWnd& window, const LifeWatch& windowLife, CMenu* menu);
+
+/// Switches a window's redrawing off for a scope. A hidden window is left alone, because switching redrawing
+/// on again would show it.
+class RedrawPause {
+public:
+    explicit RedrawPause(HWND window);
+    ~RedrawPause();
+    RedrawPause(const RedrawPause&) = delete;
+    RedrawPause& operator=(const RedrawPause&) = delete;
+
+private:
+    HWND m_paused = nullptr;
+};
+
+}  // namespace Tarn::Mirel
