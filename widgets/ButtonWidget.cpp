@@ -20,11 +20,12 @@ struct Look {
     std::uint64_t background, textColor, icon, arrowBackground, arrowGlyph;
 };
 
-constexpr Look Normal{Slots::Background, Slots::TextColor, Slots::Icon, Slots::ArrowBackground, Slots::ArrowGlyph};
+constexpr Look Normal{Slots::Background, Slots::TextColor, Slots::Icon, Slots::ArrowBackground,
+                      Slots::ArrowGlyph};
 constexpr Look Pressed{Slots::BackgroundPressed, Slots::TextColorPressed, Slots::IconPressed,
                        Slots::ArrowBackgroundPressed, Slots::ArrowGlyphPressed};
-constexpr Look Hover{Slots::BackgroundHover, Slots::TextColorHover, Slots::IconHover, Slots::ArrowBackgroundHover,
-                     Slots::ArrowGlyphHover};
+constexpr Look Hover{Slots::BackgroundHover, Slots::TextColorHover, Slots::IconHover,
+                     Slots::ArrowBackgroundHover, Slots::ArrowGlyphHover};
 constexpr Look Disabled{Slots::BackgroundDisabled, Slots::TextColorDisabled, Slots::IconDisabled,
                         Slots::ArrowBackgroundDisabled, Slots::ArrowGlyphDisabled};
 constexpr Look ArrowPressed{Hover.background, Hover.textColor, Hover.icon, Pressed.arrowBackground,
@@ -33,7 +34,8 @@ constexpr Look ArrowPressed{Hover.background, Hover.textColor, Hover.icon, Press
 Look StickyLook(SkinResource* skin)
 {
     return {SlotOr(skin, Slots::BackgroundSticky, Pressed.background),
-            SlotOr(skin, Slots::TextColorSticky, Pressed.textColor), SlotOr(skin, Slots::IconSticky, Pressed.icon),
+            SlotOr(skin, Slots::TextColorSticky, Pressed.textColor),
+            SlotOr(skin, Slots::IconSticky, Pressed.icon),
             SlotOr(skin, Slots::ArrowBackgroundSticky, Pressed.arrowBackground),
             SlotOr(skin, Slots::ArrowGlyphSticky, Pressed.arrowGlyph)};
 }
@@ -129,7 +131,9 @@ void ButtonWidget::OnDraw(CDC& dc, const CRect&)
     SkinResource* skin = GetSkinResource();
     if (!skin)
         return;
-    const Look look = IsStyle(WidgetStyleDisabled) ? Disabled : m_sticky ? StickyLook(skin) : TrackedLook(m_tracker);
+    const Look look = IsStyle(WidgetStyleDisabled) ? Disabled
+                      : m_sticky                   ? StickyLook(skin)
+                                                   : TrackedLook(m_tracker);
     const bool split = IsStyle(ButtonStyleSplit);
     const std::uint64_t icon = SlotOr(skin, look.icon + m_iconState, Slots::Icon + m_iconState);
     CRect textRect = m_mainRect;

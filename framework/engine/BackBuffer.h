@@ -14,7 +14,8 @@ namespace Tarn::Mirel {
 class BackBuffer : public Watchable {
 public:
     /// Lets `paint` draw the area from (0, 0) to `size`, then copies it to the target in one blit. Where no
-    /// bitmap can be had, `paint` draws on the target itself. It may drop or delete this buffer, or paint again.
+    /// bitmap can be had, `paint` draws on the target itself. It may drop or delete this buffer, or paint
+    /// again.
     void PaintThrough(CDC& target, CSize size, const std::function<void(CDC&)>& paint);
 
     void Drop();

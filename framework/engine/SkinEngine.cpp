@@ -117,8 +117,8 @@ RadioGroup* SkinEngine::GetRadioGroup(std::uint64_t index) const
 
 RadioGroup* SkinEngine::GetRadioGroupByWidgetId(std::uint64_t widgetId) const
 {
-    const auto found =
-        std::ranges::find_if(m_radioGroups, [&](const RadioGroup* group) { return group->IsExistWidget(widgetId); });
+    const auto found = std::ranges::find_if(
+        m_radioGroups, [&](const RadioGroup* group) { return group->IsExistWidget(widgetId); });
     return found == m_radioGroups.end() ? nullptr : *found;
 }
 
@@ -181,7 +181,8 @@ std::int64_t SkinEngine::OnWidgetNotify(std::uint64_t widgetId, std::uint64_t co
 
 void SkinEngine::OnWidgetCommand(std::uint64_t widgetId, std::uint64_t code)
 {
-    DispatchWidgetEvent(*this, GetMsgMap(), static_cast<std::uint32_t>(widgetId), static_cast<std::int32_t>(code));
+    DispatchWidgetEvent(*this, GetMsgMap(), static_cast<std::uint32_t>(widgetId),
+                        static_cast<std::int32_t>(code));
 }
 
 void SkinEngine::OnStartMouseCapture(std::uint64_t widgetId)
@@ -266,8 +267,8 @@ void SkinEngine::OnWidgetMouseCaptureChanged()
         WidgetHandler::OnWidgetMouseCaptureChanged();
         return;
     }
-    ForWidgetsWithId<WidgetMouseEvent>(m_capturedId,
-                                       [](WidgetMouseEvent& target, WidgetLayer) { target.OnMouseCaptureChanged(); });
+    ForWidgetsWithId<WidgetMouseEvent>(
+        m_capturedId, [](WidgetMouseEvent& target, WidgetLayer) { target.OnMouseCaptureChanged(); });
 }
 
 int SkinEngine::OnStartTimer(std::uint64_t widgetId, std::uint64_t timerId, std::uint64_t)
@@ -288,8 +289,8 @@ void SkinEngine::OnWidgetTimer(std::uint64_t timerId)
         WidgetHandler::OnWidgetTimer(timerId);
         return;
     }
-    ForWidgetsWithId<WidgetTimerEvent>(started->second,
-                                       [&](WidgetTimerEvent& target, WidgetLayer) { target.OnTimer(timerId); });
+    ForWidgetsWithId<WidgetTimerEvent>(
+        started->second, [&](WidgetTimerEvent& target, WidgetLayer) { target.OnTimer(timerId); });
 }
 
 void SkinEngine::UpdateDraw(int now)

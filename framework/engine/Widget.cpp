@@ -31,7 +31,8 @@ Widget::Widget(std::uint64_t type) : m_type(type) {}
 
 Widget::~Widget() = default;
 
-int Widget::Create(std::uint32_t style, std::uint64_t id, const RECT& rect, SkinResource* skin, FontResource* font)
+int Widget::Create(std::uint32_t style, std::uint64_t id, const RECT& rect, SkinResource* skin,
+                   FontResource* font)
 {
     m_id = id;
     m_rect = rect;

@@ -14,7 +14,8 @@ CRect RectOf(const Widget& widget)
     return rect;
 }
 
-/// Unlike IntersectRect, this is also true for a rectangle without width or height that lies inside the other.
+/// Unlike IntersectRect, this is also true for a rectangle without width or height that lies inside the
+/// other.
 bool Overlap(const RECT& a, const RECT& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -37,8 +38,8 @@ std::uint64_t HitTest(const IdList<Widget>& widgets, POINT point, int visibleOnl
 std::uint64_t HitTest(const IdList<Widget>& widgets, const std::list<std::uint64_t>& ids, POINT point,
                       int visibleOnly)
 {
-    const auto hit =
-        std::ranges::find_if(ids, [&](std::uint64_t id) { return IsHit(widgets.Find(id), point, visibleOnly); });
+    const auto hit = std::ranges::find_if(
+        ids, [&](std::uint64_t id) { return IsHit(widgets.Find(id), point, visibleOnly); });
     return hit == ids.end() ? NoId : *hit;
 }
 
@@ -83,8 +84,8 @@ Widget* WidgetHandler::Remove(IdList<Widget>& widgets, std::uint64_t id, int des
 
 void WidgetHandler::RemoveAll(IdList<Widget>& widgets)
 {
-    // A widget stays in the list while it is destroyed, because it may ask the host, who looks it up by its id.
-    // The host may change the list in turn, so each step starts afresh.
+    // A widget stays in the list while it is destroyed, because it may ask the host, who looks it up by its
+    // id. The host may change the list in turn, so each step starts afresh.
     const LifeWatch self(*this);
     while (self.Exists() && widgets.Count() > 0) {
         const std::uint64_t id = widgets.LowestId();

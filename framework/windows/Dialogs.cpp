@@ -29,7 +29,8 @@ BEGIN_MESSAGE_MAP(DialogPanel, SkinnedDialog)
     ON_WM_NCACTIVATE()
 END_MESSAGE_MAP()
 
-DialogPanel::DialogPanel(UINT templateId, CWnd* parent) : SkinnedDialog(templateId, parent), m_templateId(templateId)
+DialogPanel::DialogPanel(UINT templateId, CWnd* parent)
+    : SkinnedDialog(templateId, parent), m_templateId(templateId)
 {}
 
 int DialogPanel::Create(CWnd* parent)

@@ -234,7 +234,8 @@ int SkinnedControl<Window>::Create(DWORD style, UINT id, CWnd* parent, const REC
 }
 
 template <class Window>
-int SkinnedControl<Window>::Create(UINT id, CWnd* parent, const RECT& rect, SkinResource* skin, FontResource* font)
+int SkinnedControl<Window>::Create(UINT id, CWnd* parent, const RECT& rect, SkinResource* skin,
+                                   FontResource* font)
 {
     return Create(ChildWindowStyle, id, parent, rect, skin, font);
 }

@@ -40,8 +40,8 @@ bool UpdateItem(CWnd& window, CCmdUI& item)
 
 void RegisterSkinnedClass(const wchar_t* name)
 {
-    WndHelper::RegWndClass(name, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), ::LoadCursorW(nullptr, IDC_ARROW),
-                           CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS);
+    WndHelper::RegWndClass(name, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                           ::LoadCursorW(nullptr, IDC_ARROW), CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS);
 }
 
 void ExcludeChildren(CDC& dc, HWND parent)

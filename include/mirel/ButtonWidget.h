@@ -66,7 +66,10 @@ struct ButtonSkinSlots {
 /// A push button with an optional text, icon and drop arrow.
 /// Sends WidgetCmdPress, WidgetCmdDoubleClick, WidgetCmdClick for a release over the pressed part, and then
 /// WidgetCmdRelease for every release that it sees. The commands do not tell the arrow from the main part.
-class MIREL_API ButtonWidget : public Widget, public WidgetDrawEvent, public WidgetMouseEvent, public WidgetSizeEvent {
+class MIREL_API ButtonWidget : public Widget,
+                               public WidgetDrawEvent,
+                               public WidgetMouseEvent,
+                               public WidgetSizeEvent {
 public:
     static constexpr std::uint64_t IconStateCount = 50;
 

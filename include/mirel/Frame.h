@@ -36,8 +36,8 @@ protected:
     /// Runs the window's ON_UPDATE_COMMAND_UI handlers for the menu's items.
     afx_msg void OnInitMenuPopup(CMenu* menu, UINT index, BOOL systemMenu);
 
-    // The skinned frame: frame widgets paint it and hear the mouse in it. Default processing follows the mouse
-    // messages, so hit testing, dragging and sizing stay the system's.
+    // The skinned frame: frame widgets paint it and hear the mouse in it. Default processing follows the
+    // mouse messages, so hit testing, dragging and sizing stay the system's.
 
     afx_msg void OnNcPaint();
     afx_msg BOOL OnNcActivate(BOOL active);

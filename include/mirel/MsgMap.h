@@ -33,7 +33,8 @@ struct MsgMapEntry {
     Handler handler;  ///< Null in the entry that ends a table.
 
     template <class Host>
-    static MsgMapEntry Command(std::int32_t code, std::uint32_t first, std::uint32_t last, void (Host::*handler)())
+    static MsgMapEntry Command(std::int32_t code, std::uint32_t first, std::uint32_t last,
+                               void (Host::*handler)())
     {
         return {MsgMapTypeCommand, code, first, last, MsgMapSigVoid, Store(handler)};
     }
@@ -85,7 +86,8 @@ protected:
 
 }  // namespace Tarn::Mirel
 
-/// Declares a class's widget-event map, and leaves the access at protected. The source file lists the entries:
+/// Declares a class's widget-event map, and leaves the access at protected. The source file lists the
+/// entries:
 ///
 ///     BEGIN_WIDGET_MAP(PlayerFrame, Frame)
 ///         ON_WIDGET_COMMAND(WidgetCmdClick, PlayButtonId, OnPlay)
@@ -93,9 +95,9 @@ protected:
 ///     END_WIDGET_MAP()
 ///
 /// A handler may add or remove widgets, the sender included, and may destroy the window.
-#define DECLARE_WIDGET_MAP() \
-protected: \
-    static const ::Tarn::Mirel::MsgMap* GetThisMsgMap(); \
+#define DECLARE_WIDGET_MAP()                                                                                 \
+protected:                                                                                                   \
+    static const ::Tarn::Mirel::MsgMap* GetThisMsgMap();                                                     \
     const ::Tarn::Mirel::MsgMap* GetMsgMap() const override;
 
 // clang-format off
@@ -116,10 +118,10 @@ protected: \
 
 /// The handler takes nothing, or the sender's id as std::uint32_t.
 #define ON_WIDGET_COMMAND(code, id, handler) ON_WIDGET_COMMAND_RANGE(code, id, id, handler)
-#define ON_WIDGET_COMMAND_RANGE(code, firstId, lastId, handler) \
+#define ON_WIDGET_COMMAND_RANGE(code, firstId, lastId, handler)                                              \
     ::Tarn::Mirel::MsgMapEntry::Command<ThisClass>(code, firstId, lastId, &ThisClass::handler),
 
 /// The handler takes (tagNotifyMsgHdr*, std::int64_t* result). The result starts as 0 and goes to the widget.
 #define ON_WIDGET_NOTIFY(code, id, handler) ON_WIDGET_NOTIFY_RANGE(code, id, id, handler)
-#define ON_WIDGET_NOTIFY_RANGE(code, firstId, lastId, handler) \
+#define ON_WIDGET_NOTIFY_RANGE(code, firstId, lastId, handler)                                               \
     ::Tarn::Mirel::MsgMapEntry::Notify<ThisClass>(code, firstId, lastId, &ThisClass::handler),

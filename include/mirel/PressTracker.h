@@ -6,8 +6,9 @@ namespace Tarn::Mirel {
 
 class Widget;
 
-/// Internal: how the toolkit's widgets follow the pointer over their numbered parts. It holds the mouse capture
-/// while a part is hovered or pressed, and redraws when a look changes. Its operations can run the host's code.
+/// Internal: how the toolkit's widgets follow the pointer over their numbered parts. It holds the mouse
+/// capture while a part is hovered or pressed, and redraws when a look changes. Its operations can run the
+/// host's code.
 class PressTracker {
 public:
     static constexpr int NoPart = -1;

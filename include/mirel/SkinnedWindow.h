@@ -68,8 +68,8 @@ protected:
 template <class Window = CWnd>
 class MIREL_API SkinnedControl : public SkinnedWindow<Window> {
 public:
-    /// The skin stays the caller's and must outlive the control. The font resource becomes the control's, even
-    /// when the window cannot be created. Either may be null.
+    /// The skin stays the caller's and must outlive the control. The font resource becomes the control's,
+    /// even when the window cannot be created. Either may be null.
     virtual int Create(DWORD style, UINT id, CWnd* parent, const RECT& rect, SkinResource* skin,
                        FontResource* font);
     /// With the style ChildWindowStyle.

@@ -105,8 +105,9 @@ class MIREL_API Widget : public MsgTarget, public Watchable {
 public:
     ~Widget() override;
 
-    /// The skin stays the caller's and must outlive the widget; the font resource becomes the widget's. Either
-    /// may be null. The rectangle is in client coordinates, or for a frame widget relative to the window.
+    /// The skin stays the caller's and must outlive the widget; the font resource becomes the widget's.
+    /// Either may be null. The rectangle is in client coordinates, or for a frame widget relative to the
+    /// window.
     virtual int Create(std::uint32_t style, std::uint64_t id, const RECT& rect, SkinResource* skin,
                        FontResource* font);
     /// With the style WidgetStyleVisible.
@@ -152,8 +153,8 @@ protected:
 
     const CRect& Bounds() const { return m_rect; }
 
-    // Requests to the window. Without one they do nothing and answer 0. The capture calls, a redraw with `now`
-    // and the sending operations can run the host's code: use a LifeWatch where work follows them.
+    // Requests to the window. Without one they do nothing and answer 0. The capture calls, a redraw with
+    // `now` and the sending operations can run the host's code: use a LifeWatch where work follows them.
 
     void StartMouseCapture();
     void StopMouseCapture();

@@ -30,9 +30,10 @@ public:
     /// The id of the first widget that contains the point, or NoId.
     std::uint64_t HitTestWidget(const POINT& point, int visibleOnly) const;
     /// The same among the listed widgets, in the list's order.
-    std::uint64_t HitTestWidget(const std::list<std::uint64_t>& ids, const POINT& point, int visibleOnly) const;
-    /// With `destroy` the widget is deleted and the result is null; without, it is returned and is the caller's.
-    /// A widget that holds the mouse capture loses it first.
+    std::uint64_t HitTestWidget(const std::list<std::uint64_t>& ids, const POINT& point,
+                                int visibleOnly) const;
+    /// With `destroy` the widget is deleted and the result is null; without, it is returned and is the
+    /// caller's. A widget that holds the mouse capture loses it first.
     Widget* RemoveWidget(std::uint64_t id, int destroy);
     /// Destroys and deletes the widgets in ascending order of their ids.
     void RemoveAllWidgets();
@@ -58,7 +59,8 @@ public:
     std::uint64_t GetControlCount() const { return m_controls.Count(); }
     CWnd* GetControlFromIndex(std::uint64_t index) { return m_controls.At(index); }
     const CWnd* GetControlFromIndex(std::uint64_t index) const { return m_controls.At(index); }
-    /// With `destroy` the window is destroyed and the object deleted; without, it is returned and is the caller's.
+    /// With `destroy` the window is destroyed and the object deleted; without, it is returned and is the
+    /// caller's.
     CWnd* RemoveControl(std::uint64_t id, int destroy);
     void RemoveAllControls();
 

@@ -58,7 +58,8 @@ void HostWindow::OnWidgetCommand(std::uint64_t widgetId, std::uint64_t code)
         handler(commands.back());
 }
 
-std::int64_t HostWindow::OnWidgetNotify(std::uint64_t widgetId, std::uint64_t code, Mirel::tagNotifyMsgHdr* header)
+std::int64_t HostWindow::OnWidgetNotify(std::uint64_t widgetId, std::uint64_t code,
+                                        Mirel::tagNotifyMsgHdr* header)
 {
     Panel::OnWidgetNotify(widgetId, code, header);
     widgetNotifications.push_back({widgetId, header->code});

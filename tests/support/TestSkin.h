@@ -8,7 +8,8 @@
 
 namespace Tarn::Testing {
 
-/// The flat colour that a TestSkin gives a slot: different for each slot below 4096, and never black or white.
+/// The flat colour that a TestSkin gives a slot: different for each slot below 4096, and never black or
+/// white.
 constexpr COLORREF SlotColor(std::uint64_t slot)
 {
     return RGB(8 + slot % 16 * 16, 8 + slot / 16 % 16 * 16, 8 + (slot / 256 + 8) % 16 * 16);

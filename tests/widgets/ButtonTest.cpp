@@ -38,8 +38,8 @@ TEST_F(ButtonTest, ReturningBeforeTheReleaseStillClicks)
     mouse.MoveTo(OnMain);
     EXPECT_EQ(PixelAt(OnMain), SlotColor(Slots::BackgroundPressed));
     mouse.Release();
-    EXPECT_THAT(host.commands,
-                ElementsAre(Event{Id, WidgetCmdPress}, Event{Id, WidgetCmdClick}, Event{Id, WidgetCmdRelease}));
+    EXPECT_THAT(host.commands, ElementsAre(Event{Id, WidgetCmdPress}, Event{Id, WidgetCmdClick},
+                                           Event{Id, WidgetCmdRelease}));
 
     mouse.MoveTo(Outside);
     EXPECT_EQ(::GetCapture(), nullptr);
@@ -60,8 +60,8 @@ TEST_F(ButtonTest, ADoubleClickEndsWithASecondClick)
 {
     AddButton();
     mouse.DoubleClick(OnMain);
-    EXPECT_THAT(host.Commands(), ElementsAre(WidgetCmdPress, WidgetCmdClick, WidgetCmdRelease, WidgetCmdDoubleClick,
-                                             WidgetCmdClick, WidgetCmdRelease));
+    EXPECT_THAT(host.Commands(), ElementsAre(WidgetCmdPress, WidgetCmdClick, WidgetCmdRelease,
+                                             WidgetCmdDoubleClick, WidgetCmdClick, WidgetCmdRelease));
 }
 
 TEST_F(ButtonTest, ADisabledButtonIsSilentAndDropsItsCapture)
@@ -224,7 +224,8 @@ TEST_P(ButtonEndedByItsHandlerTest, TheWindowMayGoWithIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachCommand, ButtonEndedByItsHandlerTest,
-                         testing::Values(WidgetCmdPress, WidgetCmdClick, WidgetCmdRelease, WidgetCmdDoubleClick));
+                         testing::Values(WidgetCmdPress, WidgetCmdClick, WidgetCmdRelease,
+                                         WidgetCmdDoubleClick));
 
 }  // namespace
 }  // namespace Tarn::Testing
