@@ -83,8 +83,10 @@ void SkinnedWindow<Window, Engine>::OnStopMouseCapture(std::uint64_t widgetId)
 {
     const LifeWatch self(*this);
     // A widget also stops when another window has taken the capture, which that window must keep.
-    if (this->m_hWnd && ::GetCapture() == this->m_hWnd)
+    if (const HWND window = this->m_hWnd; window && ::GetCapture() == window) {
         ::ReleaseCapture();
+        PostPointerPosition(window);
+    }
     if (self.Exists())
         Engine::OnStopMouseCapture(widgetId);
 }

@@ -36,6 +36,19 @@ bool UpdateItem(CWnd& window, CCmdUI& item)
     return true;
 }
 
+WPARAM HeldMouseKeys()
+{
+    constexpr std::pair<int, WPARAM> Keys[] = {{VK_LBUTTON, MK_LBUTTON},
+                                               {VK_RBUTTON, MK_RBUTTON},
+                                               {VK_MBUTTON, MK_MBUTTON},
+                                               {VK_SHIFT, MK_SHIFT},
+                                               {VK_CONTROL, MK_CONTROL}};
+    WPARAM held = 0;
+    for (const auto& [key, flag] : Keys)
+        held |= ::GetKeyState(key) < 0 ? flag : 0;
+    return held;
+}
+
 }  // namespace
 
 void RegisterSkinnedClass(const wchar_t* name)
@@ -54,6 +67,23 @@ void ExcludeChildren(CDC& dc, HWND parent)
         ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
         dc.ExcludeClipRect(&rect);
     }
+}
+
+void PostPointerPosition(HWND window)
+{
+    // Not the cursor's present position: input that lies before that may still be waiting.
+    const auto onScreen = static_cast<LPARAM>(::GetMessagePos());
+    CPoint point(onScreen);
+    if (::WindowFromPoint(point) != window)
+        return;
+
+    CRect client;
+    ::GetClientRect(window, &client);
+    ::ScreenToClient(window, &point);
+    if (client.PtInRect(point))
+        ::PostMessageW(window, WM_MOUSEMOVE, HeldMouseKeys(), MAKELPARAM(point.x, point.y));
+    else
+        ::PostMessageW(window, WM_NCMOUSEMOVE, ::DefWindowProcW(window, WM_NCHITTEST, 0, onScreen), onScreen);
 }
 
 void UpdateMenuItems(CWnd& window, const LifeWatch& windowLife, CMenu* menu)

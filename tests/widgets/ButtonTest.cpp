@@ -64,6 +64,15 @@ TEST_F(ButtonTest, ADoubleClickEndsWithASecondClick)
                                              WidgetCmdDoubleClick, WidgetCmdClick, WidgetCmdRelease));
 }
 
+TEST_F(ButtonTest, OneMoveFromItsNeighbourIsEnoughToClickIt)
+{
+    AddButton();
+    host.Add<ButtonWidget>(Id + 1, {110, 10, 210, 70}, skin);
+    mouse.MoveTo({150, 15});
+    mouse.Press(OnMain);
+    EXPECT_THAT(host.commands, ElementsAre(Event{Id, WidgetCmdPress}));
+}
+
 TEST_F(ButtonTest, ADisabledButtonIsSilentAndDropsItsCapture)
 {
     ButtonWidget& button = AddButton();
