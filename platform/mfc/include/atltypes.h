@@ -7,10 +7,14 @@
 /// A SIZE with arithmetic.
 class CSize : public SIZE {
 public:
-    constexpr CSize() : SIZE{} {}
-    constexpr CSize(int width, int height) : SIZE{width, height} {}
+    constexpr CSize() : CSize(0, 0) {}
+    constexpr CSize(int width, int height) : SIZE()
+    {
+        cx = width;
+        cy = height;
+    }
     constexpr CSize(SIZE size) : SIZE(size) {}
-    constexpr CSize(POINT point) : SIZE{point.x, point.y} {}
+    constexpr CSize(POINT point) : CSize(point.x, point.y) {}
 
     constexpr void SetSize(int width, int height) { *this = {width, height}; }
 
@@ -26,12 +30,16 @@ public:
 /// A POINT with arithmetic.
 class CPoint : public POINT {
 public:
-    constexpr CPoint() : POINT{} {}
-    constexpr CPoint(int initialX, int initialY) : POINT{initialX, initialY} {}
+    constexpr CPoint() : CPoint(0, 0) {}
+    constexpr CPoint(int initialX, int initialY) : POINT()
+    {
+        x = initialX;
+        y = initialY;
+    }
     constexpr CPoint(POINT point) : POINT(point) {}
-    constexpr CPoint(SIZE size) : POINT{size.cx, size.cy} {}
+    constexpr CPoint(SIZE size) : CPoint(size.cx, size.cy) {}
     /// Unpacks the signed coordinates of a mouse message.
-    constexpr CPoint(LPARAM packed) : POINT{static_cast<short>(packed), static_cast<short>(packed >> 16)} {}
+    constexpr CPoint(LPARAM packed) : CPoint(static_cast<short>(packed), static_cast<short>(packed >> 16)) {}
 
     constexpr void SetPoint(int newX, int newY) { *this = {newX, newY}; }
     constexpr void Offset(int dx, int dy) { *this = {x + dx, y + dy}; }
@@ -54,12 +62,18 @@ public:
 /// A RECT with arithmetic; it converts to a pointer to itself. The right and bottom edges lie outside it.
 class CRect : public RECT {
 public:
-    constexpr CRect() : RECT{} {}
-    constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    constexpr CRect() : CRect(0, 0, 0, 0) {}
+    constexpr CRect(int l, int t, int r, int b) : RECT()
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     constexpr CRect(const RECT& rect) : RECT(rect) {}
     constexpr CRect(const RECT* rect) : RECT(*rect) {}
-    constexpr CRect(POINT at, SIZE size) : RECT{at.x, at.y, at.x + size.cx, at.y + size.cy} {}
-    constexpr CRect(POINT from, POINT to) : RECT{from.x, from.y, to.x, to.y} {}
+    constexpr CRect(POINT at, SIZE size) : CRect(at.x, at.y, at.x + size.cx, at.y + size.cy) {}
+    constexpr CRect(POINT from, POINT to) : CRect(from.x, from.y, to.x, to.y) {}
 
     constexpr operator RECT*() { return this; }
     constexpr operator const RECT*() const { return this; }
