@@ -29,8 +29,8 @@ Result CompareTiling(SIZE tile, SIZE area)
     const Canvas ours(area.cx, area.cy, Colors::Gray);
     const Canvas reference(area.cx, area.cy, Colors::Gray);
     CDC& dc = *CDC::FromHandle(ours.Dc());
-    const Result result = Compare({[&] { image.DrawImage(dc, ours.Rect(), NoAlpha); }},
-                                  {[&] { blendTile.Fill(reference.Dc(), reference.Rect()); }});
+    Result result = Compare({[&] { image.DrawImage(dc, ours.Rect(), NoAlpha); }},
+                            {[&] { blendTile.Fill(reference.Dc(), reference.Rect()); }});
 
     // The two round differently, and repeated drawing adds that up.
     constexpr int Tolerance = 8;

@@ -4,7 +4,12 @@
 #include "framework/resources/PictureSize.h"
 #include "framework/resources/PngImage.h"
 
+#include <shlwapi.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace Tarn::Mirel {
 namespace {
@@ -18,13 +23,48 @@ SIZE SizeOf(Gdiplus::GpImage* image)
     return {static_cast<LONG>(width), static_cast<LONG>(height)};
 }
 
-/// GDI+ fades a stretched picture out beyond the centre of its last pixel, so the source stops there.
-int SourceExtent(int extent, bool stretched)
+struct StreamReleaser {
+    void operator()(IStream* stream) const { stream->Release(); }
+};
+
+/// A copy of the file in memory; null on failure. Given the file itself, GDI+ would hold it open for as long
+/// as the picture lives, and some decoders never close one that they refuse.
+std::unique_ptr<IStream, StreamReleaser> ReadIntoStream(const std::filesystem::path& path)
 {
-    return stretched ? std::max(extent - 1, 1) : extent;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > MaxPictureFileSize)
+        return nullptr;
+
+    std::vector<BYTE> bytes(size);
+    if (!std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+        return nullptr;
+    return std::unique_ptr<IStream, StreamReleaser>(
+        ::SHCreateMemStream(bytes.data(), static_cast<UINT>(size)));
 }
 
-/// A single column or row has no pixel to spare, and would fade out over the whole span.
+/// One direction of a draw: where it lands, and what it shows of the picture.
+struct Axis {
+    float start;
+    float extent;
+    float sourceStart;
+    float sourceExtent;
+};
+
+/// A stretched axis begins one pixel early, which the caller clips away. Under Wine a first pixel that lies
+/// on the very edge of the source is lost to rounding every other time, and leaves a seam.
+Axis MapAxis(float start, float extent, float pictureExtent, bool stretched)
+{
+    if (!stretched)
+        return {start, extent, 0, pictureExtent};
+
+    // The source stops at the centre of the last pixel, where there is still nothing beyond it to blend in.
+    const float sourceExtent = std::max(pictureExtent - 1, 1.0F);
+    const float sourcePerPixel = sourceExtent / extent;
+    return {start - 1, extent + 1, -sourcePerPixel, sourceExtent + sourcePerPixel};
+}
+
+/// Mirrors the picture at its edges. It would fade out there, and a single column or row over its whole span.
 void ExtendEdges(GdiplusPtr<Gdiplus::GpImageAttributes>& attributes)
 {
     if (!attributes)
@@ -66,7 +106,8 @@ int GdiplusBitmap::Load(const std::wstring& path)
     // GDI+ allocates whatever size a file claims, and may leak when it gives up half-way.
     if (IsDamagedPng(path))
         return 0;
-    return LoadWith([&] { return MakeGdiplus(Gdip::GdipCreateBitmapFromFile, path.c_str()); });
+    const auto stream = UnlessOutOfMemory([&] { return ReadIntoStream(path); });
+    return stream && LoadWith([&] { return MakeGdiplus(Gdip::GdipCreateBitmapFromStream, stream.get()); });
 }
 
 SkinBitmap* GdiplusBitmap::Clone()
@@ -88,13 +129,18 @@ void GdiplusBitmap::Fill(HDC dc, const Target& target, int alpha)
 {
     const auto graphics = MakeGdiplus(Gdip::GdipCreateFromHDC, dc);
     auto attributes = NewAlphaAttributes(alpha);
-    if ((target.spansHorz && GetWidth() == 1) || (target.spansVert && GetHeight() == 1))
+    if (target.spansHorz || target.spansVert) {
         ExtendEdges(attributes);
+        Gdip::GdipSetClipRectI(graphics.get(), target.x, target.y, target.width, target.height,
+                               Gdiplus::CombineModeIntersect);
+    }
+
+    const Axis horz = MapAxis(target.x, target.width, GetWidth(), target.spansHorz);
+    const Axis vert = MapAxis(target.y, target.height, GetHeight(), target.spansVert);
     // Naming both rectangles also keeps GDI+ from scaling the picture by the resolution stored in its file.
-    Gdip::GdipDrawImageRectRectI(graphics.get(), m_picture.get(), target.x, target.y, target.width,
-                                 target.height, 0, 0, SourceExtent(GetWidth(), target.spansHorz),
-                                 SourceExtent(GetHeight(), target.spansVert), Gdiplus::UnitPixel,
-                                 attributes.get(), nullptr, nullptr);
+    Gdip::GdipDrawImageRectRect(graphics.get(), m_picture.get(), horz.start, vert.start, horz.extent,
+                                vert.extent, horz.sourceStart, vert.sourceStart, horz.sourceExtent,
+                                vert.sourceExtent, Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
 }
 
 void GdiplusBitmap::FreePicture()

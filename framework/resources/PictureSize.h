@@ -4,11 +4,15 @@
 
 namespace Tarn::Mirel {
 
-/// A few bytes of a file can claim any size. No skin needs more pixels than a picture of 8192 x 8192 has.
+/// A few bytes of a file can claim any size. No skin needs a picture of more pixels than this.
+inline constexpr std::int64_t MaxPicturePixels = std::int64_t{8192} * 8192;
+
+/// Room for that many pixels, uncompressed, in the deepest format.
+inline constexpr std::uintmax_t MaxPictureFileSize = MaxPicturePixels * sizeof(std::uint64_t);
+
 constexpr bool IsPlausiblePictureSize(std::int64_t width, std::int64_t height)
 {
-    constexpr std::int64_t MaxPixels = std::int64_t{8192} * 8192;
-    return width > 0 && height > 0 && width <= MaxPixels / height;
+    return width > 0 && height > 0 && width <= MaxPicturePixels / height;
 }
 
 }  // namespace Tarn::Mirel

@@ -2,6 +2,7 @@
 #include "support/Pixels.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
+#include "support/WindowTest.h"
 
 #include <gmock/gmock.h>
 

@@ -1,0 +1,171 @@
+// Image files that are damaged, hostile or unusual.
+
+#include "BitmapFixtures.h"
+#include "support/Pixels.h"
+#include "support/PngFile.h"
+#include "support/TempDir.h"
+#include "support/WindowTest.h"
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <random>
+
+namespace Tarn::Mirel {
+namespace {
+
+using namespace Testing;
+
+constexpr std::size_t SignatureSize = 8;
+constexpr std::size_t ChunkOverhead = 12;  // Length, type and checksum.
+constexpr std::size_t WidthOffset = 16;
+constexpr std::size_t HeaderEnd = 33;
+
+std::string BigEndian(std::uint32_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+/// Makes the checksums fit the chunks, so that damage gets past them and into the decoder.
+std::string WithValidChecksums(std::string png)
+{
+    for (std::size_t chunk = SignatureSize; chunk + ChunkOverhead <= png.size();) {
+        const auto* bytes = reinterpret_cast<const Bytef*>(&png[chunk]);
+        const std::size_t length = uInt{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+        chunk += length + ChunkOverhead;
+        if (chunk <= png.size())
+            png.replace(chunk - 4, 4, BigEndian(crc32(0, bytes + 4, static_cast<uInt>(length) + 4)));
+    }
+    return png;
+}
+
+std::size_t CountHeapBlocks()
+{
+    std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
+    ::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
+    std::size_t blocks = 0;
+    for (HANDLE heap : heaps) {
+        ::HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; ::HeapWalk(heap, &entry);)
+            blocks += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
+        ::HeapUnlock(heap);
+    }
+    return blocks;
+}
+
+class ImageFileTest : public testing::Test {
+protected:
+    std::string SmallPng(const PngFormat& format = {}) const
+    {
+        const auto pixelAt = [](int x, int y) {
+            return Rgba(RGB(x * 30, y * 40, 90), static_cast<BYTE>(255 - x * y));
+        };
+        WritePng(dir / L"seed.png", 8, 6, pixelAt, format);
+        return dir.Read(L"seed.png");
+    }
+
+    /// Loads the bytes as a file, draws what comes of it and checks that the file is closed afterwards.
+    template <class Kind = SkinStaticImage>
+    bool Loads(const std::string& bytes)
+    {
+        const std::wstring path = dir.WriteText(L"image.png", bytes);
+        const bool loaded = Kind(path).DrawImage(*CDC::FromHandle(canvas.Dc()), canvas.Rect(), NoAlpha);
+        HANDLE alone = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_NE(alone, INVALID_HANDLE_VALUE) << "The file was left open.";
+        ::CloseHandle(alone);
+        return loaded;
+    }
+
+    TempDir dir;
+    Canvas canvas{20, 20};
+};
+
+TEST_F(ImageFileTest, MissingTruncatedAndCorruptFilesAreRefused)
+{
+    EXPECT_FALSE(BitmapOf((dir / L"missing.png").wstring()));
+    EXPECT_FALSE(BitmapOf(std::wstring()));
+    EXPECT_FALSE(BitmapOf(dir.Path().wstring()));
+    EXPECT_FALSE(Loads("This is no picture."));
+
+    for (const PngFormat& format : {PngFormat{}, PngFormat{PngColorType::Rgb}}) {
+        std::string png = SmallPng(format);
+        EXPECT_TRUE(Loads(png));
+        for (std::size_t size = 0; size < png.size(); ++size) {
+            EXPECT_FALSE(Loads(png.substr(0, size))) << size;
+            EXPECT_FALSE(Loads<SkinScalableImage>(png.substr(0, size))) << size;
+        }
+        png[png.size() / 2] ^= 0x10;
+        EXPECT_FALSE(Loads(png));
+    }
+}
+
+TEST_F(ImageFileTest, AnAbsurdSizeIsRefused)
+{
+    using Size = std::pair<std::uint32_t, std::uint32_t>;
+    for (const auto& [width, height] :
+         {Size{0, 6}, Size{30'000, 20'000}, Size{0x10000, 0x4000}, Size{0x10000, 0x10000},
+          Size{1'000'000, 1'000'000}, Size{0x7FFFFFFF, 1}, Size{0xFFFFFFFF, 0xFFFFFFFF}}) {
+        const std::string png =
+            WithValidChecksums(SmallPng().replace(WidthOffset, 8, BigEndian(width) + BigEndian(height)));
+        EXPECT_FALSE(Loads(png)) << width << " x " << height;
+        EXPECT_FALSE(Loads<SkinScalableImage>(png)) << width << " x " << height;
+    }
+}
+
+TEST_F(ImageFileTest, OtherFormatsLoadUnlessTheyAreTruncatedOrAbsurd)
+{
+    const auto bmp = [](LONG width, LONG height, std::size_t pixelBytes) {
+        const BITMAPINFOHEADER info{sizeof info, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+        const BITMAPFILEHEADER file{MAKEWORD('B', 'M'), 0, 0, 0, sizeof file + sizeof info};
+        return std::string(reinterpret_cast<const char*>(&file), sizeof file) +
+               std::string(reinterpret_cast<const char*>(&info), sizeof info) +
+               std::string(pixelBytes, '\xFF');
+    };
+    EXPECT_TRUE(Loads(bmp(4, 2, 24)));
+    EXPECT_EQ(canvas.Snap().Count(Colors::White), 8);
+    EXPECT_FALSE(Loads(bmp(4, 2, 13)));
+    EXPECT_FALSE(Loads(bmp(100'000, 100'000, 24)));
+    EXPECT_FALSE(Loads(bmp(0x10000, 0x10000, 24)));
+}
+
+TEST_F(ImageFileTest, MutatedFilesNeitherCrashNorLeakNorPrint)
+{
+    const std::string seeds[] = {SmallPng(), SmallPng({.interlaced = true}),
+                                 SmallPng({PngColorType::Palette}),
+                                 SmallPng({.type = PngColorType::Rgb, .colorKey = Colors::Red})};
+    std::mt19937 random(7);
+    const auto loadMutants = [&](int count) {
+        int loaded = 0;
+        for (int i = 0; i < count; ++i) {
+            std::string png = seeds[i % std::size(seeds)];
+            for (unsigned changes = 1 + random() % 3; changes > 0; --changes)
+                png[random() % png.size()] = static_cast<char>(random());
+            loaded += Loads(random() % 4 == 0 ? png : WithValidChecksums(png));
+        }
+        return loaded;
+    };
+
+    testing::internal::CaptureStderr();
+    // A poisoned heap holds on to the last thousand freed blocks, so fill the heaps of both decoders first.
+    loadMutants(500);
+    for (int i = 0; i < 1100; ++i)
+        Loads<SkinScalableImage>(seeds[0]);
+    const std::size_t blocksBefore = CountHeapBlocks();
+    const int loaded = loadMutants(3000);
+    EXPECT_LT(CountHeapBlocks(), blocksBefore + 50);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(loaded, testing::AllOf(testing::Gt(100), testing::Lt(2000)));
+}
+
+TEST_F(ImageFileTest, TheResolutionStoredInAFileDoesNotScaleIt)
+{
+    constexpr std::uint32_t DotsPerMetre = 2835;  // 72 to the inch.
+    const std::string resolution =
+        BigEndian(9) + "pHYs" + BigEndian(DotsPerMetre) + BigEndian(DotsPerMetre) + '\1' + BigEndian(0);
+    ASSERT_TRUE(Loads(WithValidChecksums(SmallPng({PngColorType::Rgb}).insert(HeaderEnd, resolution))));
+    EXPECT_EQ(CRect(canvas.Snap().BoundsOfAllBut(Colors::Black)), CRect(0, 0, 8, 6));
+}
+
+}  // namespace
+}  // namespace Tarn::Mirel
