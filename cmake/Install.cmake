@@ -1,0 +1,12 @@
+# The installed package: DLLs, import libraries, headers, and what find_package(Mirel) reads.
+
+include(CMakePackageConfigHelpers)
+
+install(TARGETS Mirel Afx AfxEntry Bases Common EXPORT Mirel RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
+install(FILES ${MIREL_RUNTIME_DLLS} DESTINATION bin)
+install(DIRECTORY include/ platform/mfc/include/ platform/bases/include/ platform/common/include/
+    DESTINATION include)
+
+install(EXPORT Mirel NAMESPACE Tarn:: FILE MirelConfig.cmake DESTINATION lib/cmake/Mirel)
+write_basic_package_version_file(MirelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/MirelConfigVersion.cmake DESTINATION lib/cmake/Mirel)
