@@ -62,7 +62,9 @@ private:
 
 // The destructor takes this address out of the object again, which the compiler cannot see.
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
     void Enlist()
     {
         m_object->m_latestWatch = this;
