@@ -106,7 +106,7 @@ protected:                                                                      
     const ::Tarn::Mirel::MsgMap* Class::GetThisMsgMap()                                                      \
     {                                                                                                        \
         using ThisClass [[maybe_unused]] = Class;                                                            \
-        constexpr auto getBaseMap = &Base::GetThisMsgMap;                                                    \
+        const auto getBaseMap = &Base::GetThisMsgMap;                                                        \
         static const ::Tarn::Mirel::MsgMapEntry entries[] = {
 
 #define END_WIDGET_MAP()                                                                                     \
