@@ -1,5 +1,6 @@
 #pragma once
 
+#include <afx/ImageList.h>
 #include <afxwin.h>
 
 /// The system's extended combo box. It is filled with InsertItem, not with AddString.

@@ -1,3 +1,4 @@
+#include <afx/ImageList.h>
 #include <afx/Wnd.h>
 
 namespace {
@@ -32,4 +33,9 @@ HGDIOBJ CGdiObject::GetSafeHandle() const
 HMENU CMenu::GetSafeHmenu() const
 {
     return FieldOrNull(this, &CMenu::m_hMenu);
+}
+
+HIMAGELIST CImageList::GetSafeHandle() const
+{
+    return FieldOrNull(this, &CImageList::m_hImageList);
 }

@@ -1,5 +1,6 @@
 #include "WindowLink.h"
 
+#include "DropSink.h"
 #include "Immortal.h"
 #include "Lock.h"
 #include "ScopedValue.h"
@@ -198,6 +199,7 @@ LRESULT WindowLink::CallOriginal(UINT message, WPARAM wParam, LPARAM lParam) con
 
 void WindowLink::Finish()
 {
+    RevokeDropTargetOf(m_handle);
     CWnd* const window = m_window;
     if (window)
         Detach(*window);

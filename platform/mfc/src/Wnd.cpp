@@ -1,3 +1,4 @@
+#include "DropSink.h"
 #include "Handles.h"
 #include "TargetWatch.h"
 #include "WindowLink.h"
@@ -45,6 +46,7 @@ CWnd::~CWnd()
     WindowLink::ForgetMainWindow(*this);
     if (!m_link)
         return;
+    Afx::RevokeDropTargetOf(m_hWnd);
     const bool mustDestroy = !m_link->IsBeingDestroyed();
     const HWND handle = Detach();
     if (mustDestroy)
