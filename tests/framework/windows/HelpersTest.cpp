@@ -2,10 +2,7 @@
 #include <mirel/WndHelper.h>
 
 #include "framework/resources/Gdi.h"
-#include "support/GdiLeakCheck.h"
-#include "support/Pixels.h"
-
-#include <gmock/gmock.h>
+#include "support/WindowTest.h"
 
 namespace Tarn::Mirel {
 namespace {
