@@ -83,7 +83,7 @@ private:
     /// Lets a job watch its Print. A copy has a life of its own.
     struct Life : Watchable {
         Life() = default;
-        Life(const Life&) : Watchable() {}
+        Life(const Life&) : Life() {}
         Life& operator=(const Life&) { return *this; }
     };
 

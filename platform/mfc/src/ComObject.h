@@ -44,6 +44,7 @@ private:
 };
 
 struct ComReleaser {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyzer does not follow reference counts.
     void operator()(IUnknown* object) const { object->Release(); }
 };
 
