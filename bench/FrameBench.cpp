@@ -1,0 +1,171 @@
+// Repainting a frame full of skinned buttons, against hand-written Win32 code that draws the same scene.
+
+#include "Benchmark.h"
+#include "BlendTile.h"
+#include "support/GdiLeakCheck.h"
+#include "support/Input.h"
+#include "support/TempDir.h"
+
+#include <mirel/ButtonWidget.h>
+#include <mirel/DrawHelper.h>
+#include <mirel/Frame.h>
+#include <mirel/SkinImage.h>
+#include <mirel/SkinResource.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace Tarn::Bench {
+namespace {
+
+using namespace Mirel;
+using namespace Testing;
+
+constexpr SIZE ClientSize{1280, 720};
+constexpr int Columns = 10;
+constexpr int Rows = 20;
+constexpr SIZE ButtonSize{120, 28};
+constexpr SIZE CapSize{6, ButtonSize.cy};
+constexpr SIZE FillerSize{1, ButtonSize.cy};
+constexpr COLORREF Background = RGB(30, 38, 43);
+
+Rgba Face(int x, int y)
+{
+    return {RGB(x * 8, 160 - y * 2, 190), static_cast<std::uint8_t>(220 - y * 3)};
+}
+
+struct Button {
+    CRect rect;
+    std::wstring text;
+};
+
+std::vector<Button> MakeScene()
+{
+    std::vector<Button> scene;
+    for (int index = 0; index < Columns * Rows; ++index) {
+        const CPoint corner(index % Columns * ClientSize.cx / Columns,
+                            index / Columns * ClientSize.cy / Rows);
+        scene.push_back({CRect(corner, ButtonSize), L"Camera " + std::to_wstring(index + 1)});
+    }
+    return scene;
+}
+
+/// Keeps its back buffer, its tiles and its brush from one paint to the next.
+class HandPainter {
+public:
+    explicit HandPainter(HFONT font)
+    {
+        ::SelectObject(m_buffer.Dc(), font);
+        ::SetBkMode(m_buffer.Dc(), TRANSPARENT);
+        ::SetTextColor(m_buffer.Dc(), Colors::White);
+    }
+
+    void Paint(HWND window) const
+    {
+        PAINTSTRUCT paint;
+        const HDC target = ::BeginPaint(window, &paint);
+        const HDC dc = m_buffer.Dc();
+        ::FillRect(dc, &paint.rcPaint, m_background);
+        for (const auto& [rect, text] : m_scene) {
+            m_cap.Fill(dc, {rect.left, rect.top, rect.left + CapSize.cx, rect.bottom});
+            m_filler.Fill(dc, {rect.left + CapSize.cx, rect.top, rect.right - CapSize.cx, rect.bottom});
+            m_cap.Fill(dc, {rect.right - CapSize.cx, rect.top, rect.right, rect.bottom});
+            RECT textRect = rect;
+            ::DrawTextW(dc, text.c_str(), -1, &textRect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+        }
+        ::BitBlt(target, 0, 0, ClientSize.cx, ClientSize.cy, dc, 0, 0, SRCCOPY);
+        ::EndPaint(window, &paint);
+    }
+
+private:
+    std::vector<Button> m_scene = MakeScene();
+    Canvas m_buffer{ClientSize.cx, ClientSize.cy};
+    BlendTile m_cap{CapSize, Face};
+    BlendTile m_filler{FillerSize, Face};
+    CBrush m_background{Background};
+};
+
+/// Both sides paint this one window, so that the screen treats them alike.
+class SceneFrame : public Frame {
+public:
+    void Open(SkinResource* skin, CFont& font)
+    {
+        if (!Create())
+            throw std::runtime_error("the frame did not open");
+        SetColorTone(Background, Background);
+        SetDefaultFont(&font);
+        for (const auto& [rect, text] : MakeScene()) {
+            auto button = std::make_unique<ButtonWidget>();
+            button->Create(GenerateWidgetId(), rect, skin, nullptr);
+            button->SetText(text);
+            AddWidget(button.release());
+        }
+        CRect window(CPoint(50, 50), ClientSize);
+        ::AdjustWindowRect(&window, GetStyle(), FALSE);
+        MoveWindow(window);
+        ShowWindow(SW_SHOW);
+        PumpMessages();
+    }
+
+    /// By the toolkit when there is no painter.
+    void Repaint(const HandPainter* painter)
+    {
+        m_painter = painter;
+        Invalidate(FALSE);
+        UpdateWindow();
+        m_painter = nullptr;
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_PAINT || !m_painter)
+            return Frame::WindowProc(message, wParam, lParam);
+        m_painter->Paint(m_hWnd);
+        return 0;
+    }
+
+private:
+    const HandPainter* m_painter = nullptr;
+};
+
+void CheckScene(SceneFrame& frame, const HandPainter& painter)
+{
+    frame.Repaint(&painter);
+    const Snapshot reference = Snapshot::OfClient(frame.m_hWnd);
+    frame.Repaint(nullptr);
+    constexpr int Rounding = 3;
+    if (Snapshot::OfClient(frame.m_hWnd).Distance(reference) > Rounding)
+        throw std::runtime_error("the two sides drew different pictures");
+    if (GdiObjectsLeakedBy([&] { frame.Repaint(nullptr); }) != 0)
+        throw std::runtime_error("repainting leaks GDI objects");
+}
+
+Result CompareRepainting()
+{
+    const TempDir dir;
+    const std::wstring cap = WritePng(dir / L"cap.png", CapSize.cx, CapSize.cy, Face);
+    const std::wstring filler = WritePng(dir / L"filler.png", FillerSize.cx, FillerSize.cy, Face);
+    SkinResourcePool pool;
+    SkinResource* skin = pool.AddResource(1);
+    skin->AddImage(ButtonSkinSlots::Background, new SkinHorzResizableImage(cap, filler, cap));
+    skin->AddImage(ButtonSkinSlots::TextColor, new SkinColorImage(Colors::White));
+
+    CFont font;
+    font.Attach(DrawHelper::CreateFontW(L"Arial", -13, FALSE, FALSE, FALSE, FALSE, 0));
+    const HandPainter painter(font);
+
+    Mouse().Park();
+    const auto close = [](SceneFrame* frame) { frame->DestroyWindow(); };
+    auto* opened = new SceneFrame;
+    opened->Open(skin, font);
+    const std::unique_ptr<SceneFrame, decltype(close)> frame(opened);
+    CheckScene(*frame, painter);
+    return Compare({[&] { frame->Repaint(nullptr); }}, {[&] { frame->Repaint(&painter); }});
+}
+
+const Benchmark frameRepaint("frame-repaint", CompareRepainting);
+
+}  // namespace
+}  // namespace Tarn::Bench
