@@ -128,7 +128,8 @@ template <class Window, class Engine>
 int SkinnedWindow<Window, Engine>::OnCreate(CREATESTRUCT*)
 {
     const LifeWatch self(*this);
-    if (this->Default() != 0 || !self)
+    // Only -1 is a failure: the system's edit control answers 1.
+    if (this->Default() == -1 || !self)
         return -1;
     this->OnEngineCreate();
     return self ? 0 : -1;
