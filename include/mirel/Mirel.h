@@ -31,7 +31,9 @@
 #include <mirel/SplitterWidget.h>
 #include <mirel/StringTable.h>
 #include <mirel/SubclassWnd.h>
+#include <mirel/SystemControls.h>
 #include <mirel/TableFile.h>
+#include <mirel/ToolTipCtrl.h>
 #include <mirel/Widget.h>
 #include <mirel/WidgetHandler.h>
 #include <mirel/WidgetValueNotify.h>
