@@ -108,15 +108,14 @@ private:
 
         constexpr int Height = 96;
         const std::uint32_t iconAbove = ButtonStyleIconTop | ButtonStyleTop;
-        AddSample(card.Column(4, Height), L"Icon on top", NewButtonSkin(Face::Tile, L"buttons/camera-large"),
-                  iconAbove);
+        SkinResource* camera = NewButtonSkin(Face::Tile, L"buttons/camera-large");
+        AddSample(card.Column(4, Height), L"Icon on top", camera, iconAbove);
+        AddSample(card.Column(4, Height), L"Disabled", camera, iconAbove | WidgetStyleDisabled);
         SkinResource* picture = NewButtonSkin(Face::Tile).Stretched(Slots::Icon, L"buttons/landscape");
         for (const auto& [style, text] :
              {std::pair{ButtonStyleFitIcon, L"Fitted"}, {ButtonStyleStretchIcon, L"Stretched"}})
             AddSample(card.Column(4, Height), text, picture, style)
                 .SetMarginStretchIcon(CRect(Gap, Gap, Gap, Gap));
-        AddSample(card.Column(4, Height), L"Disabled", NewButtonSkin(Face::Tile, L"buttons/bell-large"),
-                  iconAbove | WidgetStyleDisabled);
     }
 
     void AddTextPositions(Card card)
@@ -160,10 +159,10 @@ private:
 
     void AddWindows(Card card)
     {
+        m_languageNote = &AddNote(card.Row(NoteHeight), {});
         LanguageTable& languages = *GetApp()->GetLanguageTable();
         for (std::uint64_t index = 0; index < languages.GetLanguageCount(); ++index)
             AddButton(card.Column(2), FirstLanguage + index, languages.GetLanguageDesc(index)->Name);
-        m_languageNote = &AddNote(card.Row(2 * NoteHeight), {});
         AddButton(card.Column(2), OpenPopup, {}, NewButtonSkin(Face::Normal, L"buttons/window"),
                   ButtonStyleLeft);
         AddButton(card.Column(2), OpenDialog, {}, NewButtonSkin(Face::Normal, L"buttons/window"),
@@ -171,14 +170,16 @@ private:
         card.NewRow(Gap);
 
         m_stage = card.Rest();
-        Add<LabelWidget>(m_stage, GenerateWidgetId(),
-                         NewSkin().Box(LabelSkinSlots::Background, L"common/field"));
+        m_stageNote =
+            &AddLabel(m_stage, {}, Palette::TextDisabled, Font::Body, LabelStyleCenter | LabelStyleVCenter);
+        m_stageNote->SetSkinResource(NewSkin().Box(LabelSkinSlots::Background, L"shell/backdrop"));
         Translate();
     }
 
     void Translate()
     {
         m_languageNote->SetText(LoadStringW(L"Language.Note"));
+        m_stageNote->SetText(LoadStringW(L"Stage.Empty"));
         Button(OpenPopup).SetText(LoadStringW(L"Popup.Open"));
         Button(OpenDialog).SetText(LoadStringW(L"Dialog.Open"));
 
@@ -238,6 +239,7 @@ private:
 
     std::uint32_t m_nextSample = FirstSample;
     LabelWidget* m_languageNote = nullptr;
+    LabelWidget* m_stageNote = nullptr;
     Place m_stage{};
     QuestionPopup m_popup{
         [this](int answer) { Report(L"The pop-up answered ", answer == IDOK ? L"IDOK" : L"IDCANCEL"); }};

@@ -9,15 +9,17 @@ namespace {
 
 constexpr CLSID PngEncoder{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 
-void CopyFromScreen(const CRect& area, CBitmap& bitmap)
+bool CopyFromScreen(const CRect& area, CBitmap& bitmap)
 {
     CWindowDC screen(nullptr);
     bitmap.CreateCompatibleBitmap(&screen, area.Width(), area.Height());
     CDC memory;
     memory.CreateCompatibleDC(&screen);
     CBitmap* previous = memory.SelectObject(&bitmap);
-    memory.BitBlt(0, 0, area.Width(), area.Height(), &screen, area.left, area.top, SRCCOPY | CAPTUREBLT);
+    const bool copied =
+        memory.BitBlt(0, 0, area.Width(), area.Height(), &screen, area.left, area.top, SRCCOPY | CAPTUREBLT);
     memory.SelectObject(previous);
+    return copied;
 }
 
 }  // namespace
@@ -27,7 +29,8 @@ bool SaveScreenshot(const CWnd& window, const std::filesystem::path& file)
     CRect area;
     window.GetWindowRect(&area);
     CBitmap bitmap;
-    CopyFromScreen(area, bitmap);
+    if (!CopyFromScreen(area, bitmap))
+        return false;
 
     ULONG_PTR token = 0;
     const Gdiplus::GdiplusStartupInput input;

@@ -6,13 +6,12 @@ from kit import Canvas, circle, gradient, mix, plate, polygon
 from palette import *
 
 
-def landscape(width=96, height=60):
-    """A picture whose shape shows at once whether it was stretched or fitted."""
-    canvas = Canvas(width, height)
-    canvas.fill(polygon((-1, -1), (97, -1), (97, 61), (-1, 61)), gradient(0, ACCENT_DEEP, height, ACCENT_BRIGHT))
-    canvas.fill(circle(70, 19, 9), AMBER)
-    canvas.fill(polygon((30, 61), (64, 33), (100, 61)), ACCENT_PRESSED)
-    return canvas.fill(polygon((-8, 61), (28, 22), (70, 61)), mix(ACCENT_SHADE, CHROME, 0.3))
+def landscape():
+    """Its round sun shows at once whether the picture was stretched or fitted."""
+    canvas = plate(116, 52, gradient(0, ACCENT_SHADE, 52, ACCENT), radius=0)
+    canvas.fill(circle(99, 14, 8), AMBER)
+    canvas.fill(polygon((44, 53), (84, 34), (122, 53)), ACCENT_DEEP)
+    return canvas.fill(polygon((-16, 53), (18, 24), (66, 53)), mix(ACCENT_SHADE, CHROME, 0.4))
 
 
 def draw(sheet):
@@ -26,6 +25,6 @@ def draw(sheet):
     sheet.image("export-disabled", padded_icon("export", TEXT_DISABLED))
     for name in ("previous", "next", "speaker", "mute"):
         sheet.image(name, icon(name, TEXT))
-    for name in ("camera", "bell"):
-        sheet.image(f"{name}-large", Canvas(32, 42).paste(icon(name, ACCENT_BRIGHT, 32), 0, 10))
+    for look, color in (("", ACCENT_BRIGHT), ("-disabled", TEXT_DISABLED)):
+        sheet.image(f"camera-large{look}", Canvas(32, 48).paste(icon("camera", color, 32), 0, 16))
     sheet.image("landscape", landscape())
