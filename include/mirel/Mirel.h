@@ -18,6 +18,7 @@
 #include <mirel/LanguageTable.h>
 #include <mirel/LifeWatch.h>
 #include <mirel/MsgMap.h>
+#include <mirel/MultiPaneCtrl.h>
 #include <mirel/Panel.h>
 #include <mirel/PictureWidget.h>
 #include <mirel/PressTracker.h>

@@ -1,0 +1,312 @@
+#include "controls/multipane/ViewCtrl.h"
+
+#include <mirel/FontResource.h>
+#include <mirel/SplitterWidget.h>
+
+#include <ranges>
+
+namespace Tarn::Mirel {
+namespace {
+
+using Slots = MultiPaneSkinSlots;
+using Pane = MultiPaneCtrl::Pane;
+
+constexpr PaneWidgetIds ExpandIds{152, 100};
+constexpr PaneWidgetIds CollapseIds{203, 151};
+constexpr PaneWidgetIds MinimizeIds{254, 202};
+constexpr PaneWidgetIds SplitterIds{358, 306};
+constexpr std::uint64_t SplitterSlotCount = 13;
+
+constexpr int LineStep = 10;
+/// Before a title's icon, and again after it.
+constexpr int IconMargin = 5;
+
+struct TitleSlots {
+    std::uint64_t frame;
+    std::uint64_t band;
+    std::uint64_t textColor;
+};
+
+constexpr TitleSlots ExpandedSlots{Slots::ExpandedFrame, Slots::ExpandedTitle, Slots::ExpandedTextColor};
+constexpr TitleSlots CollapsedSlots{Slots::CollapsedFrame, Slots::CollapsedTitle, Slots::CollapsedTextColor};
+
+bool ShowsWindow(const Pane& pane)
+{
+    return !pane.disabled && pane.state == MultiPaneCtrl::PaneExpanded;
+}
+
+bool ShowsTitle(const Pane& pane)
+{
+    return ShowsWindow(pane) || (!pane.disabled && pane.state == MultiPaneCtrl::PaneCollapsed);
+}
+
+void PlaceSplitter(Pane& pane, const PaneStack::Place& place, int fillHeight)
+{
+    SplitterWidget& splitter = *pane.splitter.widget;
+    pane.splitterShown = ShowsWindow(pane) && pane.rule != MultiPaneCtrl::ResizeFixed;
+    splitter.ShowWidget(pane.splitterShown);
+    if (!pane.splitterShown)
+        return;
+    pane.splitterRect = place.splitter;
+    splitter.SetWidgetRect(place.splitter);
+    splitter.SetRange(PanePixels(pane.min), pane.fill ? fillHeight : PanePixels(pane.max));
+    splitter.SetPos(place.ownHeight);
+}
+
+int ScrollTarget(UINT code, UINT thumb, const SCROLLINFO& bar)
+{
+    switch (code) {
+    case SB_LINEUP: return bar.nPos - LineStep;
+    case SB_LINEDOWN: return bar.nPos + LineStep;
+    case SB_PAGEUP: return bar.nPos - static_cast<int>(bar.nPage);
+    case SB_PAGEDOWN: return bar.nPos + static_cast<int>(bar.nPage);
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return LOWORD(thumb);
+    default: return bar.nPos;
+    }
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(MultiPaneCtrl::ViewCtrl, Child)
+    ON_WM_VSCROLL()
+    ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+BEGIN_WIDGET_MAP(MultiPaneCtrl::ViewCtrl, SkinEngine)
+    ON_WIDGET_COMMAND_RANGE(WidgetCmdClick, ExpandIds.firstWidget, ExpandIds.LastWidget(), OnExpandButton)
+    ON_WIDGET_COMMAND_RANGE(WidgetCmdClick, CollapseIds.firstWidget, CollapseIds.LastWidget(),
+                            OnCollapseButton)
+    ON_WIDGET_COMMAND_RANGE(WidgetCmdClick, MinimizeIds.firstWidget, MinimizeIds.LastWidget(),
+                            OnMinimizeButton)
+    ON_WIDGET_NOTIFY_RANGE(SplitterNotifyMoving, SplitterIds.firstWidget, SplitterIds.LastWidget(),
+                           OnSplitterMoving)
+    ON_WIDGET_NOTIFY_RANGE(SplitterNotifyMoved, SplitterIds.firstWidget, SplitterIds.LastWidget(),
+                           OnSplitterMoved)
+END_WIDGET_MAP()
+
+MultiPaneCtrl::ViewCtrl::ViewCtrl(MultiPaneCtrl& owner)
+    : Child(L"Mirel - MultiPaneCtrl::ViewCtrl", owner, Slots::Background)
+{}
+
+void MultiPaneCtrl::ViewCtrl::AddWidgetsOf(Pane& pane)
+{
+    AddPart(pane.expandButton, ExpandIds, pane.id, ButtonSlotsAt(Slots::ExpandButton));
+    AddPart(pane.collapseButton, CollapseIds, pane.id, ButtonSlotsAt(Slots::CollapseButton));
+    AddPart(pane.minimizeButton, MinimizeIds, pane.id, ButtonSlotsAt(Slots::MinimizeButton));
+
+    std::vector<SlotCopy> splitterSlots;
+    for (std::uint64_t slot = 0; slot < SplitterSlotCount; ++slot)
+        splitterSlots.push_back({Slots::Splitter + slot, slot});
+    AddPart(pane.splitter, SplitterIds, pane.id, splitterSlots);
+}
+
+void MultiPaneCtrl::ViewCtrl::RemoveWidgetsOf(const Pane& pane)
+{
+    RemovePart(pane.expandButton);
+    RemovePart(pane.collapseButton);
+    RemovePart(pane.minimizeButton);
+    RemovePart(pane.splitter);
+}
+
+void MultiPaneCtrl::ViewCtrl::OnEngineDestroy()
+{
+    for (Pane& pane : m_owner.m_panes | std::views::values) {
+        pane.expandButton.widget = pane.collapseButton.widget = pane.minimizeButton.widget = nullptr;
+        pane.splitter.widget = nullptr;
+    }
+    Child::OnEngineDestroy();
+}
+
+PaneStack::Item MultiPaneCtrl::ViewCtrl::StackItemOf(const Pane& pane)
+{
+    using Kind = PaneStack::Kind;
+    if (!ShowsWindow(pane))
+        return {ShowsTitle(pane) ? Kind::Collapsed : Kind::Absent, 0};
+    if (pane.rule == ResizeFixed)
+        return {Kind::Fixed, PanePixels(pane.size)};
+    return {Kind::Variable, PanePixels(pane.variableSize)};
+}
+
+PaneStack MultiPaneCtrl::ViewCtrl::Stack() const
+{
+    std::vector<PaneStack::Item> items;
+    std::ranges::transform(m_owner.m_panes | std::views::values, std::back_inserter(items), StackItemOf);
+    const Metrics& metrics = m_owner.m_metrics;
+    return {ClientRect(), GetScrollPos(SB_VERT), {metrics.offset, metrics.gap, metrics.titleHeight}, items};
+}
+
+CRect MultiPaneCtrl::ViewCtrl::ContentOf(const Pane& pane) const
+{
+    CRect content = pane.rect;
+    content.top += m_owner.m_metrics.titleHeight;
+    return content;
+}
+
+void MultiPaneCtrl::ViewCtrl::RecalcLayout(int redraw)
+{
+    if (ClientRect().IsRectEmpty())
+        return;
+    const LifeWatch self(*this);
+    // The bar goes first, because it decides the width and limits the position.
+    UpdateScrollBar();
+    if (!self)
+        return;
+    PlacePanes();
+    MovePaneWindows();
+    if (self)
+        Refresh(redraw);
+}
+
+void MultiPaneCtrl::ViewCtrl::UpdateScrollBar()
+{
+    SCROLLINFO bar{};
+    bar.fMask = SIF_RANGE | SIF_PAGE;
+    bar.nMax = std::max(Stack().Extent(), 0);
+    bar.nPage = static_cast<UINT>(ClientRect().Height());
+    SetScrollInfo(SB_VERT, &bar, TRUE);
+}
+
+void MultiPaneCtrl::ViewCtrl::PlacePanes()
+{
+    const PaneStack stack = Stack();
+    auto place = stack.Places().begin();
+    for (Pane& pane : m_owner.m_panes | std::views::values) {
+        if (ShowsTitle(pane))
+            pane.rect = place->pane;
+        if (pane.splitter.widget) {
+            PlaceTitleButtons(pane);
+            PlaceSplitter(pane, *place, stack.FillHeight());
+        }
+        ++place;
+    }
+}
+
+void MultiPaneCtrl::ViewCtrl::PlaceTitleButtons(const Pane& pane) const
+{
+    const Metrics& metrics = m_owner.m_metrics;
+    const int right = pane.rect.right - metrics.titleRightMargin;
+    const auto place = [&](ButtonWidget* button, int width) {
+        button->SetWidgetRect({right - width, pane.rect.top, right, pane.rect.top + metrics.titleHeight});
+    };
+    place(pane.minimizeButton.widget, 0);
+    place(pane.collapseButton.widget, metrics.collapseWidth);
+    place(pane.expandButton.widget, metrics.expandWidth);
+}
+
+void MultiPaneCtrl::ViewCtrl::MovePaneWindows()
+{
+    const LifeWatch self(*this);
+    for (std::uint64_t id = 0; self && id <= MaxPaneId; ++id) {
+        const Pane* pane = m_owner.GetPane(id);
+        if (!pane || !ShowsWindow(*pane))
+            continue;
+        const CRect content = ContentOf(*pane);
+        ::MoveWindow(pane->handle, content.left, content.top, content.Width(), content.Height(), TRUE);
+    }
+}
+
+void MultiPaneCtrl::ViewCtrl::ExcludeCovered(CDC& dc)
+{
+    for (const Pane& pane : m_owner.m_panes | std::views::values) {
+        if (const CRect content = ContentOf(pane); ShowsWindow(pane) && !content.IsRectEmpty())
+            dc.ExcludeClipRect(&content);
+    }
+}
+
+void MultiPaneCtrl::ViewCtrl::DrawContent(CDC& dc)
+{
+    for (const Pane& pane : m_owner.m_panes | std::views::values) {
+        if (ShowsTitle(pane))
+            DrawTitle(dc, pane);
+    }
+}
+
+void MultiPaneCtrl::ViewCtrl::DrawTitle(CDC& dc, const Pane& pane)
+{
+    SkinResource* skin = OwnerSkin();
+    const TitleSlots& slots = pane.state == PaneExpanded ? ExpandedSlots : CollapsedSlots;
+    DrawSlot(dc, skin, slots.frame, pane.rect);
+
+    CRect band = pane.rect;
+    band.left += skin->GetImageWidth(slots.frame, SkinImage::PosLeft);
+    band.right -= skin->GetImageWidth(slots.frame, SkinImage::PosRight);
+    band.top += skin->GetImageHeight(slots.frame, SkinImage::PosTop);
+    band.bottom = band.top + m_owner.m_metrics.titleHeight;
+    DrawSlot(dc, skin, slots.band, band);
+
+    const CSize icon = ImageSize(skin, Slots::Icon + pane.icon);
+    const CPoint iconCorner(band.left + IconMargin, band.top + (band.Height() - icon.cy) / 2);
+    DrawSlot(dc, skin, Slots::Icon + pane.icon, {iconCorner, icon});
+
+    band.left += icon.cx + 2 * IconMargin;
+    const FontResource* fonts = m_owner.GetFontResource();
+    DrawLabel(dc, fonts ? fonts->GetFont(0) : nullptr, ColorOr(skin, slots.textColor), pane.title, band,
+              DT_SINGLELINE | DT_VCENTER);
+}
+
+void MultiPaneCtrl::ViewCtrl::OnVScroll(UINT code, UINT thumb, CScrollBar*)
+{
+    SCROLLINFO bar{};
+    GetScrollInfo(SB_VERT, &bar);
+    SetScrollPos(SB_VERT, std::max(std::min(ScrollTarget(code, thumb, bar), GetScrollLimit(SB_VERT)), 0),
+                 TRUE);
+    RecalcLayout(TRUE);
+}
+
+BOOL MultiPaneCtrl::ViewCtrl::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    CPoint point(0, 0);
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    const bool onBorder = hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT;
+    for (const Pane& pane : m_owner.m_panes | std::views::values) {
+        if (onBorder || !pane.splitter.widget || !pane.splitterShown ||
+            !::PtInRect(&pane.splitterRect, point))
+            continue;
+        ::SetCursor(::LoadCursor(nullptr, pane.splitter.widget->HitTestSnap(point) ? IDC_HAND : IDC_SIZENS));
+        return TRUE;
+    }
+    return Child::OnSetCursor(window, hitTest, message);
+}
+
+void MultiPaneCtrl::ViewCtrl::OnExpandButton(std::uint32_t widgetId)
+{
+    NotifyOwner(ViewNotifyExpand, widgetId - ExpandIds.firstWidget);
+}
+
+void MultiPaneCtrl::ViewCtrl::OnCollapseButton(std::uint32_t widgetId)
+{
+    NotifyOwner(ViewNotifyCollapse, widgetId - CollapseIds.firstWidget);
+}
+
+void MultiPaneCtrl::ViewCtrl::OnMinimizeButton(std::uint32_t widgetId)
+{
+    NotifyOwner(ViewNotifyMinimize, widgetId - MinimizeIds.firstWidget);
+}
+
+const Pane* MultiPaneCtrl::ViewCtrl::StoreDraggedSize(const tagNotifyMsgHdr& header)
+{
+    Pane* pane = m_owner.GetPane(header.widgetId - SplitterIds.firstWidget);
+    // In a very low view the range of a filling pane ends below 0.
+    if (pane)
+        pane->variableSize = std::max(reinterpret_cast<const WidgetValueNotify&>(header).value, 0);
+    return pane;
+}
+
+void MultiPaneCtrl::ViewCtrl::OnSplitterMoving(tagNotifyMsgHdr* header, std::int64_t*)
+{
+    StoreDraggedSize(*header);
+    RecalcLayout(TRUE);
+}
+
+void MultiPaneCtrl::ViewCtrl::OnSplitterMoved(tagNotifyMsgHdr* header, std::int64_t*)
+{
+    const LifeWatch self(*this);
+    if (const Pane* pane = StoreDraggedSize(*header))
+        m_owner.SendNotifyPaneSplitter(static_cast<UINT>(SplitterNotifyMoved), pane->id, pane->variableSize);
+    if (self)
+        RecalcLayout(TRUE);
+}
+
+}  // namespace Tarn::Mirel

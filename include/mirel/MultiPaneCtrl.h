@@ -1,0 +1,286 @@
+#pragma once
+
+#include <mirel/SkinnedWindow.h>
+
+#include <list>
+#include <map>
+#include <string>
+
+namespace Tarn::Mirel {
+
+class ButtonWidget;
+class SplitterWidget;
+
+/// The nav bar lies above the panes. Without MultiPaneStyleNavAll there is then no nav bar at all.
+inline constexpr DWORD MultiPaneStyleNavTop = 0x1;
+/// The nav bar lists every pane, not only the minimized ones, and a click on its button expands or collapses
+/// it.
+inline constexpr DWORD MultiPaneStyleNavAll = 0x2;
+/// MinimizePane is refused.
+inline constexpr DWORD MultiPaneStyleNoMinimize = 0x4;
+/// Collapsing is refused, and the title bars have no buttons.
+inline constexpr DWORD MultiPaneStyleNoExpand = 0x8;
+
+/// The images of buttons and splitters are copied when their pane, or the control, is created.
+struct MultiPaneSkinSlots {
+    enum : std::uint64_t {
+        Background,
+
+        ExpandedFrame,  ///< Over the whole pane. Its left, top and right pieces inset the title.
+        ExpandedTitle,
+        ExpandedTextColor,
+        CollapsedFrame,
+        CollapsedTitle,
+        CollapsedTextColor,
+
+        // Add the pane's icon index to these. Only the first is also drawn in the title bar.
+        Icon = 31,
+        IconPressed = 82,
+        IconHover = 184,
+        IconDisabled = 235,
+
+        NavBackground = 286,
+        NavButton,
+        NavButtonPressed,
+        NavButtonSticky,  ///< While the pane is expanded.
+        NavButtonHover,
+        NavButtonDisabled
+    };
+
+    // Add a MultiPaneButtonSlots value to these.
+    static constexpr std::uint64_t ExpandButton = 7;
+    static constexpr std::uint64_t CollapseButton = 15;
+    static constexpr std::uint64_t MinimizeButton = 23;
+    static constexpr std::uint64_t MoreButton = 292;
+
+    /// Add a SplitterSkinSlots value.
+    static constexpr std::uint64_t Splitter = 300;
+};
+
+/// The eight images of a title button or the more button.
+struct MultiPaneButtonSlots {
+    enum : std::uint64_t {
+        Background,
+        BackgroundPressed,
+        BackgroundHover,
+        BackgroundDisabled,
+        Icon,
+        IconPressed,
+        IconHover,
+        IconDisabled
+    };
+};
+
+// WM_NOTIFY to the parent, which may change or remove panes, or destroy the control, in any of them.
+
+/// During AddPane, with a MultiPaneGetPaneWndNotify.
+inline constexpr int MultiPaneNotifyGetPaneWnd = -98;
+/// The user wants to change a pane's state; a nonzero answer forbids it. With a MultiPaneStateNotify.
+inline constexpr int MultiPaneNotifyStateChanging = -97;
+/// Follows with the same record, also when the pane has refused that state.
+inline constexpr int MultiPaneNotifyStateChanged = -96;
+/// The more button was clicked. With a MultiPaneRectNotify.
+inline constexpr int MultiPaneNotifyMoreButton = -95;
+/// The drag of a pane's splitter has ended. With a MultiPaneSplitterNotify.
+inline constexpr int MultiPaneNotifySplitter = -94;
+
+// WM_NOTIFY from the two child windows to the control itself, with a MultiPaneIdNotify.
+
+inline constexpr int ViewNotifyExpand = -98;
+inline constexpr int ViewNotifyCollapse = -97;
+inline constexpr int ViewNotifyMinimize = -96;
+inline constexpr int NavBarNotifyPaneButton = -98;
+/// With a MultiPaneRectNotify instead.
+inline constexpr int NavBarNotifyMoreButton = -97;
+
+/// Stacks the host's windows, each under a title bar and in the order of their ids, in a view that scrolls. A
+/// nav bar holds a button for each minimized pane. All sizes start as 0, so set them before anything can
+/// show.
+///
+/// Operations that take a pane id answer 0 when there is no such pane. They send no state notifications.
+class MIREL_API MultiPaneCtrl : public SkinnedControl<> {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    enum : std::uint64_t { MaxPaneId = 50 };
+    /// The control ids of the two child windows, and the one suggested for the window of pane 0.
+    enum : UINT { ViewId = 100, FirstPaneWndId = 101, NavBarId = 305 };
+
+    enum ResizeRule : std::int32_t {
+        ResizeFixed,
+        ResizeVariable  ///< Has a splitter below it, and an equal share of the view's spare height.
+    };
+
+    enum PaneState : std::int32_t { PaneExpanded = 1, PaneCollapsed, PaneMinimized };
+
+    /// One of a pane's widgets. The pointer is null once the control's window is gone.
+    template <class WidgetClass>
+    struct PaneWidget {
+        std::uint64_t widgetId = NoId;
+        std::uint64_t resourceId = NoId;
+        WidgetClass* widget = nullptr;
+    };
+
+    /// Heights include the title bar. Rectangles are in the view's client coordinates.
+    struct Pane {
+        std::uint64_t id = 0;
+        CWnd* window = nullptr;
+        HWND handle = nullptr;  ///< The control uses only this, so the host may delete `window` at any time.
+        std::wstring title{};
+        ResizeRule rule = ResizeFixed;
+        std::uint64_t size = 0;
+        std::uint64_t variableSize = 0;  ///< 0 stands for the title height.
+        std::uint64_t min = 0;
+        std::uint64_t max = 0;
+        std::uint64_t icon = 0;
+        int fill = 0;
+        PaneState state = PaneExpanded;
+        RECT rect{};
+        int disabled = 0;
+        PaneWidget<ButtonWidget> expandButton{};
+        PaneWidget<ButtonWidget> collapseButton{};
+        PaneWidget<ButtonWidget> minimizeButton{};
+        PaneWidget<ButtonWidget> navButton{};
+        RECT splitterRect{};
+        int splitterShown = 0;
+        PaneWidget<SplitterWidget> splitter{};
+    };
+
+    MultiPaneCtrl();
+    ~MultiPaneCtrl() override;
+
+    /// Only the right margin and the buttons' widths count. The minimize button never shows, whatever its
+    /// size.
+    void SetTitleSize(std::uint64_t height, const RECT& margins, const SIZE& expandSize,
+                      const SIZE& collapseSize, const SIZE& minimizeSize);
+    /// Only the right margin counts: the buttons line up from there.
+    void SetNavBarSize(std::uint64_t height, const RECT& margins, const SIZE& navButtonSize,
+                       const SIZE& moreButtonSize);
+    /// The insets of the stack in the view, and the gap after each pane.
+    void SetOffset(const RECT& offset, std::uint64_t gap);
+    /// For the tips that show the titles of the nav buttons. The skin stays the caller's.
+    void SetToolTipSkinResource(SkinResource* skin);
+
+    /// Asks the parent for the pane's window with MultiPaneNotifyGetPaneWnd. 0 when it gives none, and for an
+    /// id above MaxPaneId or in use. `min` and `max` bound a variable height; with `fill` the view's own
+    /// height takes the place of `max`.
+    int AddPane(std::uint64_t id, std::uint64_t icon, const std::wstring& title, std::uint64_t size,
+                ResizeRule rule, std::uint64_t min, std::uint64_t max, int fill, PaneState state);
+    int IsExistPane(std::uint64_t id) const { return m_panes.contains(id); }
+    CWnd* GetPaneWnd(std::uint64_t id) const;
+    /// Hides the pane's window, which stays the host's. The id can be added again.
+    int RemovePane(std::uint64_t id);
+    void RemoveAllPanes();
+    /// Does nothing: the panes always follow their ids.
+    void SortPanes(const std::list<std::uint64_t>& ids);
+
+    /// Expands or collapses, whatever the state. 0 for a disabled pane.
+    int ExpandPane(std::uint64_t id, int expand);
+    /// Minimizes or expands, whatever the state. 0 for a disabled pane.
+    int MinimizePane(std::uint64_t id, int minimize);
+    /// A disabled pane is hidden and takes no room. It keeps its state for when it is enabled again.
+    int DisablePane(std::uint64_t id, int disable);
+    int IsDisabledPane(std::uint64_t id) const;
+    int GetPaneState(std::uint64_t id, PaneState& state) const;
+
+    /// Repaints before it returns.
+    int SetPaneTitle(std::uint64_t id, const std::wstring& title);
+    /// Also makes the pane fixed.
+    int SetPaneSize(std::uint64_t id, std::uint64_t size);
+    /// Keeps the size within the pane's bounds, and makes the pane variable.
+    int SetPaneVariableSize(std::uint64_t id, std::uint64_t size);
+    /// The same, but a fixed pane refuses it. For a height saved from MultiPaneNotifySplitter.
+    int RestorePaneHeight(std::uint64_t id, std::uint64_t size);
+
+    /// Sends MultiPaneNotifySplitter. 0 when the parent answers nonzero.
+    int SendNotifyPaneSplitter(UINT code, std::uint64_t id, std::uint64_t size);
+
+protected:
+    /// Valid until the pane is removed.
+    Pane* GetPane(std::uint64_t id);
+    /// Places the view and the nav bar. The argument is not used.
+    void RecalcLayout(int redraw);
+
+    afx_msg int OnCreate(CREATESTRUCT* create);
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    /// Turns a notch into WM_VSCROLL for this window. It is not in the message map: the control ignores the
+    /// wheel.
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+
+    afx_msg void OnPaneExpand(NMHDR* header, LRESULT* result);
+    afx_msg void OnPaneCollapse(NMHDR* header, LRESULT* result);
+    afx_msg void OnPaneMinimize(NMHDR* header, LRESULT* result);
+    afx_msg void OnNavBarButton(NMHDR* header, LRESULT* result);
+    afx_msg void OnNavBarMoreButton(NMHDR* header, LRESULT* result);
+
+private:
+    class Child;
+    class NavBar;
+    class ViewCtrl;
+
+    struct Metrics {
+        int titleHeight = 0;
+        int titleRightMargin = 0;
+        int expandWidth = 0;
+        int collapseWidth = 0;
+        CRect offset{0, 0, 0, 0};
+        int gap = 0;
+        int navBarHeight = 0;
+        int navRightMargin = 0;
+        CSize navButton{0, 0};
+        CSize moreButton{0, 0};
+    };
+
+    bool HasStyle(DWORD bit) const { return (GetStyle() & bit) != 0; }
+    bool HasChildren() const;
+    bool IsInNavBar(const Pane& pane) const;
+    void ShowAndLayOut(HWND paneWindow, bool show);
+    void ShowButtons(const Pane& pane);
+    void ApplyState(const Pane& pane);
+    int ChangeState(std::uint64_t id, PaneState state);
+    void ChangeStateForUser(std::uint64_t id, PaneState state);
+    void LayOutChildren();
+
+    std::map<std::uint64_t, Pane> m_panes;
+    Metrics m_metrics;
+    SkinResource* m_toolTipSkin = nullptr;
+    std::unique_ptr<ViewCtrl> m_view;
+    std::unique_ptr<NavBar> m_navBar;
+};
+
+/// Create a child of `parent`, visible only for PaneExpanded, and store it in `window`. It stays the host's.
+struct MultiPaneGetPaneWndNotify {
+    NMHDR hdr;
+    std::uint64_t paneId;
+    CWnd* window;
+    std::int32_t controlId;  ///< A suggestion.
+    CWnd* parent;
+    RECT rect;  ///< Empty: the control places the window.
+    MultiPaneCtrl::PaneState state;
+};
+
+struct MultiPaneStateNotify {
+    NMHDR hdr;
+    std::uint64_t paneId;
+    MultiPaneCtrl::PaneState state;
+};
+
+struct MultiPaneRectNotify {
+    NMHDR hdr;
+    RECT rect;  ///< The more button, in screen coordinates.
+};
+
+struct MultiPaneSplitterNotify {
+    NMHDR hdr;
+    std::uint32_t code;  ///< SplitterNotifyMoved.
+    std::uint64_t paneId;
+    std::uint64_t size;
+};
+
+struct MultiPaneIdNotify {
+    NMHDR hdr;
+    std::uint64_t paneId;
+};
+
+}  // namespace Tarn::Mirel

@@ -1,0 +1,443 @@
+#include "support/WindowTest.h"
+
+#include <mirel/MultiPaneCtrl.h>
+#include <mirel/SplitterWidget.h>
+#include <mirel/ToolTipCtrl.h>
+
+#include <climits>
+
+namespace Tarn::Testing {
+namespace {
+
+using namespace Mirel;
+using Slots = MultiPaneSkinSlots;
+using State = MultiPaneCtrl::PaneState;
+using enum MultiPaneCtrl::PaneState;
+using enum MultiPaneCtrl::ResizeRule;
+
+// The control lies in the host's corner. Its title bars are 20 high, and its nav bar 30.
+const CRect Place(0, 0, 200, 330);
+const CPoint FirstTitleButton(190, 10);
+const CPoint MoreButton(195, 315);
+const CPoint LastNavButton(180, 315);
+const CPoint Outside(500, 500);
+
+/// A pane's window, which can act when the control moves or hides it.
+class PaneWindow : public CWnd {
+public:
+    std::function<void()> onChange;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED && onChange)
+            std::exchange(onChange, nullptr)();
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class MultiPaneTest : public WindowTest {
+protected:
+    MultiPaneTest()
+    {
+        skin.FillRange(Slots::Background, Slots::CollapsedTextColor);
+        skin.FillRange(Slots::NavBackground, Slots::NavButtonDisabled).Fill({Slots::Splitter});
+        for (const auto button :
+             {Slots::ExpandButton, Slots::CollapseButton, Slots::MinimizeButton, Slots::MoreButton})
+            skin.FillRange(button, button + MultiPaneButtonSlots::BackgroundDisabled);
+    }
+
+    void Create(DWORD style = 0)
+    {
+        panes = std::make_unique<MultiPaneCtrl>();
+        ASSERT_TRUE(panes->Create(ChildWindowStyle | style, 9, &host, Place, skin, nullptr));
+        panes->SetTitleSize(20, {0, 0, 2, 0}, {16, 1}, {18, 1}, {30, 30});
+        panes->SetNavBarSize(30, {0, 0, 1, 0}, {24, 20}, {10, 16});
+    }
+
+    int Add(std::uint64_t id, std::uint64_t size, State state = PaneExpanded,
+            MultiPaneCtrl::ResizeRule rule = ResizeFixed, int fill = FALSE)
+    {
+        host.onNotify = [&](NMHDR& header) {
+            auto& request = RecordOf<MultiPaneGetPaneWndNotify>(header);
+            PaneWindow& window = windows[request.paneId];
+            window.DestroyWindow();
+            window.Create(nullptr, nullptr, request.state == PaneExpanded ? WS_VISIBLE : 0, request.rect,
+                          request.parent, request.controlId);
+            request.window = &window;
+            return 0;
+        };
+        const int added = panes->AddPane(id, id, L"HHH", size, rule, 40, 250, fill, state);
+        host.onNotify = nullptr;
+        host.ForgetEvents();
+        return added;
+    }
+
+    State StateOf(std::uint64_t id) const
+    {
+        State state{};
+        panes->GetPaneState(id, state);
+        return state;
+    }
+
+    CRect RectOf(const CWnd& window) const
+    {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        host.ScreenToClient(&rect);
+        return rect;
+    }
+
+    CWnd& View() const { return *panes->GetDlgItem(MultiPaneCtrl::ViewId); }
+    CWnd& NavBar() const { return *panes->GetDlgItem(MultiPaneCtrl::NavBarId); }
+
+    CRect Drawn(std::uint64_t slot)
+    {
+        mouse.MoveTo(Outside);
+        return Snap().Bounds(SlotColor(slot));
+    }
+
+    std::map<std::uint64_t, PaneWindow> windows;
+    std::unique_ptr<MultiPaneCtrl> panes = std::make_unique<MultiPaneCtrl>();
+};
+
+TEST_F(MultiPaneTest, AddPaneNeedsAFreeIdAndAWindowFromTheParent)
+{
+    EXPECT_FALSE(Add(0, 100)) << "not created";
+    Create();
+    EXPECT_FALSE(panes->AddPane(1, 0, L"", 100, ResizeFixed, 0, 0, FALSE, PaneExpanded));
+    EXPECT_THAT(host.notifications, ElementsAre(Event{9, MultiPaneNotifyGetPaneWnd}));
+    EXPECT_FALSE(panes->IsExistPane(1));
+
+    EXPECT_TRUE(Add(50, 60));
+    EXPECT_TRUE(Add(0, 100));
+    EXPECT_FALSE(Add(0, 100));
+    EXPECT_FALSE(Add(51, 100));
+    EXPECT_EQ(panes->GetPaneWnd(50), &windows[50]);
+    EXPECT_EQ(windows[50].GetDlgCtrlID(), 151);
+    EXPECT_EQ(RectOf(windows[0]), CRect(0, 20, 200, 100));
+    EXPECT_EQ(RectOf(windows[50]), CRect(0, 120, 200, 160));
+}
+
+TEST_F(MultiPaneTest, TheStylePlacesTheViewAndTheNavBar)
+{
+    const struct {
+        DWORD style;
+        CRect view;
+        CRect navBar;
+    } cases[] = {{0, {0, 0, 200, 300}, {0, 300, 200, 330}},
+                 {MultiPaneStyleNavTop | MultiPaneStyleNavAll, {0, 30, 200, 330}, {0, 0, 200, 30}},
+                 {MultiPaneStyleNavTop, Place, {0, 0, 0, 0}}};
+    for (const auto& [style, view, navBar] : cases) {
+        Create(style);
+        EXPECT_EQ(RectOf(View()), view) << style;
+        EXPECT_EQ(RectOf(NavBar()), navBar) << style;
+    }
+}
+
+TEST_F(MultiPaneTest, DrawsEachSlotInItsPlace)
+{
+    skin.Box({Slots::ExpandedFrame}, 3).Picture({Slots::Icon + 1}, {8, 8}).Picture({Slots::Icon + 3}, {6, 6});
+    Create();
+    panes->SetOffset({4, 6, 8, 0}, 5);
+    Add(1, 100);
+    Add(2, 100, PaneCollapsed);
+    Add(3, 100, PaneMinimized);
+
+    EXPECT_EQ(Drawn(Slots::ExpandedFrame), CRect(4, 6, 192, 26));
+    EXPECT_EQ(Drawn(Slots::ExpandedTitle).TopLeft(), CPoint(7, 9));
+    EXPECT_EQ(Drawn(Slots::Icon + 1), CRect(12, 15, 20, 23));
+    EXPECT_NEAR(Drawn(Slots::ExpandedTextColor).left, 26, 1);
+    EXPECT_EQ(Drawn(Slots::CollapseButton), CRect(172, 6, 190, 26));
+    EXPECT_EQ(Drawn(Slots::CollapsedTitle), CRect(4, 111, 192, 131));
+    EXPECT_EQ(Drawn(Slots::ExpandButton), CRect(174, 111, 190, 131));
+    EXPECT_TRUE(Drawn(Slots::MinimizeButton).IsRectEmpty());
+
+    EXPECT_EQ(Drawn(Slots::NavBackground), CRect(0, 300, 200, 330));
+    EXPECT_EQ(Drawn(Slots::MoreButton), CRect(189, 307, 199, 323));
+    EXPECT_EQ(Drawn(Slots::NavButton), CRect(165, 305, 189, 325));
+    EXPECT_EQ(Drawn(Slots::Icon + 3).Size(), CSize(6, 6));
+}
+
+TEST_F(MultiPaneTest, TitleButtonsCollapseAndExpandUnlessTheParentForbidsIt)
+{
+    Create();
+    Add(7, 100);
+    std::vector<std::pair<State, State>> wantedAndPresent;
+    host.onNotify = [&](NMHDR& header) {
+        const auto& record = RecordOf<MultiPaneStateNotify>(header);
+        wantedAndPresent.emplace_back(record.state, StateOf(record.paneId));
+        return 0;
+    };
+    mouse.Click(FirstTitleButton);
+    EXPECT_THAT(host.Notifications(), ElementsAre(MultiPaneNotifyStateChanging, MultiPaneNotifyStateChanged));
+    EXPECT_THAT(wantedAndPresent,
+                ElementsAre(std::pair(PaneCollapsed, PaneExpanded), std::pair(PaneCollapsed, PaneCollapsed)));
+    EXPECT_FALSE(windows[7].IsWindowVisible());
+
+    mouse.Click(FirstTitleButton);
+    EXPECT_TRUE(windows[7].IsWindowVisible());
+
+    host.ForgetEvents();
+    host.onNotify = [](NMHDR&) { return 1; };
+    mouse.Click(FirstTitleButton);
+    EXPECT_THAT(host.Notifications(), ElementsAre(MultiPaneNotifyStateChanging));
+    EXPECT_EQ(StateOf(7), PaneExpanded);
+}
+
+TEST_F(MultiPaneTest, ANavButtonChangesTheStateByTheStyle)
+{
+    const struct {
+        DWORD style;
+        State before;
+        State after;
+    } cases[] = {{0, PaneMinimized, PaneExpanded},
+                 {MultiPaneStyleNavAll, PaneExpanded, PaneCollapsed},
+                 {MultiPaneStyleNavAll, PaneCollapsed, PaneExpanded},
+                 {MultiPaneStyleNavAll, PaneMinimized, PaneCollapsed},
+                 {MultiPaneStyleNavAll | MultiPaneStyleNoExpand, PaneExpanded, PaneExpanded}};
+    for (const auto& [style, before, after] : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << style << ", state " << before);
+        Create(style);
+        Add(4, 100, before);
+        mouse.Click(LastNavButton);
+        EXPECT_EQ(StateOf(4), after);
+        EXPECT_THAT(host.Notifications(),
+                    ElementsAre(MultiPaneNotifyStateChanging, MultiPaneNotifyStateChanged));
+
+        mouse.MoveTo(Outside);
+        const std::uint64_t listed = after == PaneExpanded ? Slots::NavButtonSticky : Slots::NavButton;
+        EXPECT_EQ(PixelAt(LastNavButton), SlotColor(style ? listed : Slots::NavBackground));
+    }
+}
+
+TEST_F(MultiPaneTest, StylesRefuseStatesButEnablingAlwaysRestoresThem)
+{
+    Create(MultiPaneStyleNoExpand | MultiPaneStyleNoMinimize);
+    Add(1, 100, PaneCollapsed);
+    Add(2, 100, PaneMinimized);
+    for (const int disable : {TRUE, FALSE}) {
+        panes->DisablePane(1, disable);
+        panes->DisablePane(2, disable);
+    }
+    EXPECT_EQ(StateOf(1), PaneCollapsed);
+    EXPECT_EQ(StateOf(2), PaneMinimized);
+
+    EXPECT_FALSE(panes->MinimizePane(2, FALSE));
+    EXPECT_TRUE(panes->ExpandPane(1, TRUE));
+    EXPECT_FALSE(panes->ExpandPane(1, FALSE));
+    EXPECT_TRUE(Drawn(Slots::CollapseButton).IsRectEmpty());
+    EXPECT_THAT(host.notifications, IsEmpty());
+}
+
+TEST_F(MultiPaneTest, ADisabledPaneLeavesNothingInTheView)
+{
+    Create(MultiPaneStyleNavAll);
+    Add(1, 100, PaneExpanded, ResizeVariable);
+    Add(2, 60);
+    const Snapshot before = Snap();
+
+    EXPECT_TRUE(panes->DisablePane(1, 5));
+    EXPECT_EQ(panes->IsDisabledPane(1), 5);
+    EXPECT_FALSE(panes->ExpandPane(1, FALSE));
+    EXPECT_FALSE(windows[1].IsWindowVisible());
+    EXPECT_EQ(RectOf(windows[2]).top, 20);
+    EXPECT_TRUE(Drawn(Slots::Splitter).IsRectEmpty());
+    EXPECT_EQ(Drawn(Slots::NavButtonDisabled), CRect(141, 305, 165, 325));
+
+    panes->DisablePane(1, FALSE);
+    EXPECT_TRUE(windows[1].IsWindowVisible());
+    EXPECT_EQ(Snap().Crop({0, 0, 200, 20}), before.Crop({0, 0, 200, 20}));
+    EXPECT_EQ(Drawn(Slots::Splitter), CRect(before.Bounds(SlotColor(Slots::Splitter))));
+}
+
+TEST_F(MultiPaneTest, ARemovedPaneLeavesNothingBehindAndItsIdIsFree)
+{
+    Create(MultiPaneStyleNavAll);
+    const Snapshot empty = Snap();
+    const auto addAndRemove = [&] {
+        EXPECT_TRUE(Add(1, 100, PaneExpanded, ResizeVariable));
+        mouse.Click(FirstTitleButton);
+        EXPECT_EQ(StateOf(1), PaneCollapsed);
+        panes->ExpandPane(1, TRUE);
+        panes->RemoveAllPanes();
+    };
+    EXPECT_EQ(GdiObjectsLeakedBy(addAndRemove), 0);
+    EXPECT_FALSE(panes->RemovePane(1));
+    EXPECT_FALSE(windows[1].IsWindowVisible());
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(Snap(), empty);
+}
+
+TEST_F(MultiPaneTest, SizesKeepToTheirBounds)
+{
+    Create();
+    Add(0, 1000);  // Leaves no height to share.
+    Add(1, 100);
+    Add(2, 100, PaneExpanded, ResizeVariable, TRUE);
+    const auto heightOf = [&](std::uint64_t id) { return RectOf(windows[id]).Height() + 20; };
+
+    EXPECT_FALSE(panes->RestorePaneHeight(1, 70));
+    panes->SetPaneVariableSize(1, 10);
+    EXPECT_EQ(heightOf(1), 40);
+    EXPECT_TRUE(panes->RestorePaneHeight(1, 900));
+    EXPECT_EQ(heightOf(1), 250);
+    panes->SetPaneVariableSize(2, 900);
+    EXPECT_EQ(heightOf(2), 900);
+    panes->SetPaneSize(2, 30);
+    EXPECT_EQ(heightOf(2), 30);
+    EXPECT_FALSE(panes->RestorePaneHeight(2, 70));
+}
+
+TEST_F(MultiPaneTest, DraggingASplitterResizesLiveAndReportsOnce)
+{
+    Create();
+    Add(3, 100, PaneExpanded, ResizeVariable, TRUE);
+    Add(4, 400);
+    MultiPaneSplitterNotify report{};
+    host.onNotify = [&](NMHDR& header) {
+        report = RecordOf<MultiPaneSplitterNotify>(header);
+        return 0;
+    };
+
+    mouse.MoveTo({50, 102});
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_SIZENS));
+    mouse.Press();
+    mouse.MoveTo({50, 152});
+    EXPECT_EQ(RectOf(windows[3]).bottom, 150);
+    EXPECT_THAT(host.notifications, IsEmpty());
+
+    mouse.Release({50, 500});
+    EXPECT_THAT(host.Notifications(), ElementsAre(MultiPaneNotifySplitter));
+    EXPECT_EQ(static_cast<int>(report.code), SplitterNotifyMoved);
+    EXPECT_EQ(report.paneId, 3U);
+    EXPECT_EQ(report.size, 294U);
+}
+
+TEST_F(MultiPaneTest, AHighStackScrollsAndComesBackWhenItFits)
+{
+    Create();
+    Add(0, 400);
+    Add(1, 400);
+    EXPECT_EQ(RectOf(windows[0]).right, 200 - ::GetSystemMetrics(SM_CXVSCROLL));
+    const auto position = [&] { return 20 - RectOf(windows[0]).top; };
+
+    const std::pair<WPARAM, int> steps[] = {{SB_LINEUP, 0},     {SB_LINEDOWN, 10},
+                                            {SB_PAGEDOWN, 310}, {SB_TOP, 310},
+                                            {SB_PAGEUP, 10},    {MAKEWPARAM(SB_THUMBTRACK, 40000), 501}};
+    for (const auto& [request, expected] : steps) {
+        View().SendMessage(WM_VSCROLL, request);
+        EXPECT_EQ(position(), expected) << request;
+    }
+
+    panes->ExpandPane(1, FALSE);
+    EXPECT_EQ(position(), 121);
+    panes->SetPaneSize(0, 100);
+    EXPECT_EQ(RectOf(windows[0]), CRect(0, 20, 200, 100));
+}
+
+TEST_F(MultiPaneTest, TheMoreButtonReportsItsPlaceOnTheScreen)
+{
+    Create();
+    CRect reported;
+    host.onNotify = [&](NMHDR& header) {
+        reported = RecordOf<MultiPaneRectNotify>(header).rect;
+        return 0;
+    };
+    mouse.Click(MoreButton);
+    EXPECT_THAT(host.Notifications(), ElementsAre(MultiPaneNotifyMoreButton));
+    host.ScreenToClient(&reported);
+    EXPECT_EQ(reported, CRect(189, 307, 199, 323));
+}
+
+TEST_F(MultiPaneTest, OnlyPaneButtonsHaveATipWhichGoesWithTheControl)
+{
+    Create();
+    Add(2, 100, PaneMinimized);
+    panes->SetToolTipSkinResource(skin);
+    const HWND tip = ::FindWindowW(L"Mirel - ToolTipCtrl", nullptr);
+    const auto showsTipAt = [&](CPoint point) {
+        mouse.MoveTo(point);
+        ::SendMessage(tip, WM_TIMER, ToolTipCtrl::ShowTimerId, 0);
+        return ::IsWindowVisible(tip);
+    };
+    EXPECT_FALSE(showsTipAt(MoreButton));
+    ASSERT_TRUE(showsTipAt(LastNavButton));
+    EXPECT_EQ(ClientPixel(tip, {1, 1}), SlotColor(ToolTipSkinSlots::BackgroundColor));
+    EXPECT_FALSE(showsTipAt(Outside));
+
+    panes->DestroyWindow();
+    EXPECT_FALSE(::IsWindow(tip));
+}
+
+TEST_F(MultiPaneTest, TheHostMayEndPanesOrTheControlWheneverItIsCalled)
+{
+    const std::function<void()> endings[] = {[&] { panes->RemoveAllPanes(); },
+                                             [&] { panes->DestroyWindow(); }, [&] { panes.reset(); }};
+    const std::function<void()> gestures[] = {[&] {
+                                                  mouse.Click({170, 10});
+                                              },
+                                              [&] { mouse.Click(LastNavButton); },
+                                              [&] {
+                                                  mouse.Drag({50, 102}, {50, 130});
+                                              }};
+    for (const auto& end : endings) {
+        for (const auto& gesture : gestures) {
+            for (const bool inPaneWindow : {false, true}) {
+                Create(MultiPaneStyleNavAll);
+                Add(0, 100, PaneExpanded, ResizeVariable);
+                Add(1, 400);
+                bool ended = false;
+                const auto endOnce = [&] {
+                    if (!std::exchange(ended, true))
+                        end();
+                };
+                if (inPaneWindow)
+                    windows[1].onChange = endOnce;
+                else
+                    host.onNotify = [&](NMHDR&) { return endOnce(), 0; };
+                gesture();
+                EXPECT_TRUE(ended);
+                EXPECT_FALSE(windows[0].IsWindowVisible());
+                mouse.MoveTo(Outside);
+                EXPECT_EQ(::GetCapture(), nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(MultiPaneTest, OutlivesItsWindowAndItsPanesWindows)
+{
+    Create();
+    Add(0, 100);
+    Add(1, 100);
+    windows.erase(0);
+    EXPECT_TRUE(panes->MinimizePane(0, TRUE));
+    EXPECT_EQ(RectOf(windows[1]).top, 20);
+
+    panes->DestroyWindow();
+    EXPECT_TRUE(panes->ExpandPane(1, FALSE));
+    EXPECT_TRUE(panes->RemovePane(0));
+
+    ASSERT_TRUE(panes->Create(9, &host, Place, nullptr, nullptr));
+    EXPECT_TRUE(Add(1, 100));
+    EXPECT_EQ(RectOf(windows[1]), CRect(0, 20, 200, 100));
+}
+
+TEST_F(MultiPaneTest, AbsurdSizesDoNotOverflow)
+{
+    Create(MultiPaneStyleNavAll);
+    for (std::uint64_t id = 0; id <= MultiPaneCtrl::MaxPaneId; ++id)
+        ASSERT_TRUE(Add(id, NoId, PaneExpanded, ResizeVariable));
+    for (const int extreme : {INT_MIN, INT_MAX}) {
+        const RECT rect{extreme, extreme, extreme, extreme};
+        const SIZE size{extreme, extreme};
+        panes->SetOffset(rect, NoId);
+        panes->SetTitleSize(NoId, rect, size, size, size);
+        panes->SetNavBarSize(30, rect, size, size);
+        EXPECT_EQ(PixelAt({1, 301}), SlotColor(Slots::NavBackground));
+    }
+}
+
+}  // namespace
+}  // namespace Tarn::Testing
