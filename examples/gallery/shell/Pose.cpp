@@ -6,13 +6,33 @@ namespace {
 constexpr std::chrono::milliseconds InputDelay{60};
 constexpr DWORD PollMilliseconds = 10;
 
-void SendButton(DWORD flag)
+void InjectButton(DWORD flag)
 {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flag;
     SendInput(1, &input, sizeof input);
+}
+
+void SendButton(DWORD flag)
+{
+    InjectButton(flag);
     Wait(InputDelay);
+}
+
+CPoint dragEnd;
+
+/// Timers are served by whichever loop runs: the first tick moves, the second releases.
+void CALLBACK ContinueDrag(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    static bool arrived = false;
+    arrived = !arrived;
+    if (arrived) {
+        SetCursorPos(dragEnd.x, dragEnd.y);
+        return;
+    }
+    KillTimer(nullptr, timer);
+    InjectButton(MOUSEEVENTF_LEFTUP);
 }
 
 }  // namespace
@@ -44,6 +64,18 @@ void Click(const CWnd& window, CPoint point)
     Hover(window, point);
     SendButton(MOUSEEVENTF_LEFTDOWN);
     SendButton(MOUSEEVENTF_LEFTUP);
+}
+
+void Drag(const CWnd& window, CPoint from, CPoint to)
+{
+    Hover(window, from);
+    dragEnd = to;
+    window.ClientToScreen(&dragEnd);
+    InjectButton(MOUSEEVENTF_LEFTDOWN);
+    SetTimer(nullptr, 0, static_cast<UINT>(InputDelay.count()), ContinueDrag);
+    while (GetAsyncKeyState(VK_LBUTTON) < 0)
+        Wait(InputDelay);
+    Wait(InputDelay);
 }
 
 }  // namespace Gallery::Posing

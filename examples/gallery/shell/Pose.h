@@ -16,4 +16,7 @@ void Hover(const CWnd& window, CPoint point);
 /// Clicks there with the real pointer, and leaves it there. The click must not start a modal loop.
 void Click(const CWnd& window, CPoint point);
 
+/// Drags with the real pointer. The press may start a modal loop, as that of drag and drop.
+void Drag(const CWnd& window, CPoint from, CPoint to);
+
 }  // namespace Gallery::Posing
