@@ -34,4 +34,10 @@ inline void DrawGlyph(CDC& dc, SkinResource* skin, std::uint64_t normalSlot, Loo
     DrawCentered(dc, skin, SlotOr(skin, SlotOf(normalSlot, look), normalSlot), area);
 }
 
+/// A rectangle of that size at the left edge of the area, centred vertically.
+inline CRect LeftCenteredIn(const CRect& area, CSize size)
+{
+    return {CPoint(area.left, CenteredIn(area, size).top), size};
+}
+
 }  // namespace Tarn::Mirel

@@ -4,6 +4,7 @@
 
 #include <mirel/Application.h>
 #include <mirel/ButtonWidget.h>
+#include <mirel/CheckWidget.h>
 #include <mirel/ColorTable.h>
 #include <mirel/Dialogs.h>
 #include <mirel/DragDrop.h>
@@ -19,15 +20,20 @@
 #include <mirel/LifeWatch.h>
 #include <mirel/MsgMap.h>
 #include <mirel/MultiPaneCtrl.h>
+#include <mirel/MultiButtonWidget.h>
 #include <mirel/Panel.h>
 #include <mirel/PictureWidget.h>
+#include <mirel/Pie3dWidget.h>
 #include <mirel/PressTracker.h>
 #include <mirel/Print.h>
+#include <mirel/ProgressWidget.h>
+#include <mirel/RadioWidget.h>
 #include <mirel/SkinBitmap.h>
 #include <mirel/SkinEngine.h>
 #include <mirel/SkinImage.h>
 #include <mirel/SkinResource.h>
 #include <mirel/SkinnedWindow.h>
+#include <mirel/SliderWidget.h>
 #include <mirel/SpinWidget.h>
 #include <mirel/SplitterWidget.h>
 #include <mirel/StringTable.h>
@@ -35,7 +41,11 @@
 #include <mirel/SystemControls.h>
 #include <mirel/TableFile.h>
 #include <mirel/ToolTipCtrl.h>
+#include <mirel/TabWidget.h>
+#include <mirel/TableFile.h>
+#include <mirel/ToggleWidget.h>
 #include <mirel/Widget.h>
+#include <mirel/WidgetFactory.h>
 #include <mirel/WidgetHandler.h>
 #include <mirel/WidgetValueNotify.h>
 #include <mirel/WinApp.h>
