@@ -1,5 +1,7 @@
 #include "shell/Screenshot.h"
 
+#include <mirel/WndHelper.h>
+
 #include <objidl.h>
 
 #include <gdiplus.h>
@@ -28,6 +30,9 @@ bool SaveScreenshot(const CWnd& window, const std::filesystem::path& file)
 {
     CRect area;
     window.GetWindowRect(&area);
+    CRect desktop;
+    Tarn::Mirel::WndHelper::GetDesktopRect(window.GetSafeHwnd(), desktop);
+    area &= desktop;  // Under Wine, a copy that reaches off the screen comes out all black.
     CBitmap bitmap;
     if (!CopyFromScreen(area, bitmap))
         return false;
