@@ -19,8 +19,8 @@
 #include <mirel/LanguageTable.h>
 #include <mirel/LifeWatch.h>
 #include <mirel/MsgMap.h>
-#include <mirel/MultiPaneCtrl.h>
 #include <mirel/MultiButtonWidget.h>
+#include <mirel/MultiPaneCtrl.h>
 #include <mirel/Panel.h>
 #include <mirel/PictureWidget.h>
 #include <mirel/Pie3dWidget.h>
@@ -39,11 +39,10 @@
 #include <mirel/StringTable.h>
 #include <mirel/SubclassWnd.h>
 #include <mirel/SystemControls.h>
-#include <mirel/TableFile.h>
-#include <mirel/ToolTipCtrl.h>
 #include <mirel/TabWidget.h>
 #include <mirel/TableFile.h>
 #include <mirel/ToggleWidget.h>
+#include <mirel/ToolTipCtrl.h>
 #include <mirel/Widget.h>
 #include <mirel/WidgetFactory.h>
 #include <mirel/WidgetHandler.h>
