@@ -5,10 +5,14 @@
 #include <mirel/Application.h>
 #include <mirel/ButtonWidget.h>
 #include <mirel/CheckWidget.h>
+#include <mirel/CalendarCtrl.h>
 #include <mirel/ColorTable.h>
+#include <mirel/CustomDropCtrl.h>
+#include <mirel/DatePicker.h>
 #include <mirel/Dialogs.h>
 #include <mirel/DragDrop.h>
 #include <mirel/DrawHelper.h>
+#include <mirel/DropPanelBase.h>
 #include <mirel/Export.h>
 #include <mirel/FontResource.h>
 #include <mirel/Frame.h>
@@ -18,10 +22,12 @@
 #include <mirel/LabelWidget.h>
 #include <mirel/LanguageTable.h>
 #include <mirel/LifeWatch.h>
+#include <mirel/MaskEdit.h>
 #include <mirel/MsgMap.h>
 #include <mirel/MultiButtonWidget.h>
 #include <mirel/MultiPaneCtrl.h>
 #include <mirel/Panel.h>
+#include <mirel/PickerEdit.h>
 #include <mirel/PictureWidget.h>
 #include <mirel/Pie3dWidget.h>
 #include <mirel/PressTracker.h>
@@ -42,6 +48,7 @@
 #include <mirel/TabWidget.h>
 #include <mirel/TableFile.h>
 #include <mirel/ToggleWidget.h>
+#include <mirel/TimePicker.h>
 #include <mirel/ToolTipCtrl.h>
 #include <mirel/Widget.h>
 #include <mirel/WidgetFactory.h>

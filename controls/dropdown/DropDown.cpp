@@ -1,0 +1,143 @@
+#include "controls/dropdown/DropDown.h"
+
+#include "controls/maskedit/FieldFace.h"
+#include "framework/engine/OwnedWindows.h"
+#include "framework/resources/SkinDrawing.h"
+
+#include <mirel/ButtonWidget.h>
+#include <mirel/WinApp.h>
+
+namespace Tarn::Mirel {
+namespace {
+
+constexpr SlotCopy ButtonSlots[] = {
+    {DropDownSkinSlots::Button, ButtonSkinSlots::Background},
+    {DropDownSkinSlots::ButtonPressed, ButtonSkinSlots::BackgroundPressed},
+    {DropDownSkinSlots::ButtonHover, ButtonSkinSlots::BackgroundHover},
+    {DropDownSkinSlots::ButtonDisabled, ButtonSkinSlots::BackgroundDisabled},
+    {DropDownSkinSlots::Glyph, ButtonSkinSlots::Icon},
+    {DropDownSkinSlots::GlyphPressed, ButtonSkinSlots::IconPressed},
+    {DropDownSkinSlots::GlyphHover, ButtonSkinSlots::IconHover},
+    {DropDownSkinSlots::GlyphDisabled, ButtonSkinSlots::IconDisabled},
+};
+
+HWND FindMainWindow()
+{
+    const CWnd* window = GetApp() ? GetApp()->GetMainWnd() : nullptr;
+    if (!window || !window->m_hWnd)
+        window = AfxGetThread() ? AfxGetThread()->GetMainWnd() : nullptr;
+    return window ? window->m_hWnd : nullptr;
+}
+
+}  // namespace
+
+LRESULT DropPanelHook::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LifeWatch self(*this);
+    const LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+    if (self && Closes(message, wParam, lParam))
+        m_owner.RequestClose();
+    return result;
+}
+
+bool DropPanelHook::Closes(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    switch (message) {
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSCOMMAND:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: return true;
+    case WM_COMMAND: return lParam == 0 || LOWORD(wParam) != ::GetDlgCtrlID(m_owner.ControlWindow());
+    default: return false;
+    }
+}
+
+void DropDown::PanelDeleter::operator()(DropPanelBase* panel) const
+{
+    panel->SetDropPanel(nullptr);
+    DestroyAndDelete(panel);
+}
+
+DropDown::DropDown(SkinnedControl<>& control, std::function<void()> close)
+    : m_control(control), m_close(std::move(close))
+{}
+
+DropDown::~DropDown()
+{
+    DiscardPanel();
+}
+
+void DropDown::SetUp(SkinResourcePool& innerSkins, SkinResource* skin)
+{
+    AddEdgeWidget(m_control, std::make_unique<ButtonWidget>(),
+                  InnerSkin(innerSkins, EdgeWidgetId, skin, ButtonSlots));
+    m_mainWindow = FindMainWindow();
+}
+
+std::optional<CRect> DropDown::ButtonRect() const
+{
+    const auto* button = dynamic_cast<const ButtonWidget*>(m_control.GetWidget(EdgeWidgetId));
+    if (!button)
+        return std::nullopt;
+    CRect rect;
+    button->GetWidgetRect(&rect);
+    m_control.ClientToScreen(&rect);
+    return rect;
+}
+
+bool DropDown::AcquirePanel(const std::function<DropPanelBase*()>& ask)
+{
+    const LifeWatch control(m_control);
+    OwnedPanel panel(ask());
+    if (!panel || !control)
+        return false;
+    panel->Create(WS_POPUP, 0, &m_control, RECT{});
+    if (!panel->m_hWnd || !control)
+        return false;
+    panel->SetDropPanel(this);
+    m_panel = std::move(panel);
+    return static_cast<bool>(control);
+}
+
+void DropDown::DiscardPanel()
+{
+    m_hook.Unhook();
+    m_panel.reset();
+}
+
+void DropDown::Show(CPoint topLeft)
+{
+    if (!GetPanel())
+        return;
+    const HWND panel = m_panel->m_hWnd;
+    const LifeWatch control(m_control);
+    // Each step moves the focus or the activation, and the host may answer by closing the panel again.
+    const auto isOpen = [&] { return control && ::IsWindowVisible(panel); };
+
+    ::SetWindowPos(panel, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    if (isOpen())
+        ::SetFocus(panel);
+    if (isOpen())
+        ::SetActiveWindow(panel);
+    if (isOpen())
+        ::SetForegroundWindow(panel);
+    if (isOpen() && !m_hook.GetHookedWindow() && ::IsWindow(m_mainWindow))
+        m_hook.Hook(m_mainWindow);
+}
+
+bool DropDown::Hide()
+{
+    m_hook.Unhook();
+    if (!GetPanel() || !m_panel->IsWindowVisible())
+        return false;
+    m_panel->ShowWindow(SW_HIDE);
+    return true;
+}
+
+}  // namespace Tarn::Mirel
