@@ -4,18 +4,21 @@
 
 #include <mirel/Application.h>
 #include <mirel/ButtonWidget.h>
-#include <mirel/CheckWidget.h>
 #include <mirel/CalendarCtrl.h>
+#include <mirel/ChannelSelCtrl.h>
+#include <mirel/CheckWidget.h>
 #include <mirel/ColorTable.h>
 #include <mirel/CustomDropCtrl.h>
 #include <mirel/DatePicker.h>
 #include <mirel/Dialogs.h>
+#include <mirel/DragControl.h>
 #include <mirel/DragDrop.h>
 #include <mirel/DrawHelper.h>
 #include <mirel/DropPanelBase.h>
 #include <mirel/Export.h>
 #include <mirel/FontResource.h>
 #include <mirel/Frame.h>
+#include <mirel/GridCheckCtrl.h>
 #include <mirel/GroupWidget.h>
 #include <mirel/IdList.h>
 #include <mirel/ImageList.h>
@@ -23,6 +26,7 @@
 #include <mirel/LanguageTable.h>
 #include <mirel/LifeWatch.h>
 #include <mirel/MaskEdit.h>
+#include <mirel/MotionSetCtrl.h>
 #include <mirel/MsgMap.h>
 #include <mirel/MultiButtonWidget.h>
 #include <mirel/MultiPaneCtrl.h>
@@ -47,8 +51,8 @@
 #include <mirel/SystemControls.h>
 #include <mirel/TabWidget.h>
 #include <mirel/TableFile.h>
-#include <mirel/ToggleWidget.h>
 #include <mirel/TimePicker.h>
+#include <mirel/ToggleWidget.h>
 #include <mirel/ToolTipCtrl.h>
 #include <mirel/Widget.h>
 #include <mirel/WidgetFactory.h>
@@ -56,3 +60,4 @@
 #include <mirel/WidgetValueNotify.h>
 #include <mirel/WinApp.h>
 #include <mirel/WndHelper.h>
+#include <mirel/ZoneGrid.h>
