@@ -96,6 +96,8 @@ void MaskEdit::CreateEdits()
         item.edit = std::make_unique<CEdit>();
         item.edit->Create(style, RECT{}, this, FirstEditId + index);
         item.edit->SetFont(GetFont(0));
+        // An edit box refuses what does not fit between its margins, and a field has little room to spare.
+        item.edit->SetMargins(0, 0);
         item.edit->LimitText(item.Length());
     }
 }

@@ -26,7 +26,8 @@ enum MaskEditFormatType : UINT {
 };
 
 /// A one-line input made of small system edit boxes, the fields, with fixed texts between them. The left and
-/// right arrows cross from field to field.
+/// right arrows cross from field to field. Fields do not scroll: the user cannot type more than one can show.
+/// Without a skin only the fields are painted.
 ///
 /// Fields and fixed texts together are the items. An `index` counts items, a `field` only fields, and a
 /// `nonField` only fixed texts, each from 0.

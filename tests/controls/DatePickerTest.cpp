@@ -151,6 +151,19 @@ TEST_F(DatePickerTest, AbsoluteTimesAreReadInThePickersZone)
     EXPECT_EQ(time, UtcTime(2023, 12, 31, 18, 30, 5));
 }
 
+TEST_F(DatePickerTest, AnyNumbersAreHarmlessWithOrWithoutAWindow)
+{
+    picker->SetDate(INT_MIN, INT_MIN, INT_MIN);
+    EXPECT_EQ((Triple{picker->GetYear(), picker->GetMonth(), picker->GetDay()}), (Triple{3000, 1, 1}));
+    picker->SetDate(INT_MAX, 4, INT_MAX);
+    EXPECT_EQ(TextOf(*picker), L"3000/4/30 (Wed)");
+
+    picker->DestroyWindow();
+    picker->SetToday();
+    picker->SetDateFormat(L"DD.MM.YYYY");
+    EXPECT_EQ(picker->GetYear(), 1900);
+}
+
 TEST_F(DatePickerTest, ClosingTheDropDownTakesTheDayThatWasClicked)
 {
     picker->SetFirstDayOfWeek(DatePicker::Monday);
@@ -173,6 +186,15 @@ TEST_F(DatePickerTest, ClosingTheDropDownTakesTheDayThatWasClicked)
     CalendarPanel::Current()->CloseDrop();
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_EQ(std::ranges::count(host.Notifications(), DatePickerNotifyGetPanel), 1);
+}
+
+TEST_F(DatePickerTest, ADayBeyondItsYearsIsReportedAsTheFieldsShowIt)
+{
+    mouse.Click(onButton);
+    Calendar().SetSelDay(1899, 12, 31);
+    CalendarPanel::Current()->CloseDrop();
+    EXPECT_EQ(TextOf(*picker), L"1900/12/31 (Mon)");
+    EXPECT_EQ(changes.back(), (Triple{1900, 12, 31}));
 }
 
 TEST_F(DatePickerTest, TheCalendarGetsTheMarkedDaysAndItsMonthIsRelayed)

@@ -116,6 +116,16 @@ TEST_F(MaskEditTest, TakesDigitsUpToAFieldsLengthAndCrossesFieldsWithTheArrows)
     EXPECT_EQ(TextOf(edit), L"9:45");
 }
 
+TEST_F(MaskEditTest, AFieldTakesAllTheTextThatItCanShow)
+{
+    constexpr int TwoDigits = 20;
+    SetFormat(L"##");
+    edit.SetOffset(0, 300 - TwoDigits);
+    edit.SetFocus();
+    keyboard.Type(L"28");
+    EXPECT_EQ(TextOf(edit), L"28");
+}
+
 TEST_F(MaskEditTest, FieldsShareTheWidthThatTheFixedTextsLeave)
 {
     SetFormat(L"####/##");
