@@ -453,12 +453,12 @@ private:
 
 BEGIN_MESSAGE_MAP(DatesPage, Page)
     ON_WM_SIZE()
-    ON_NOTIFY_RANGE(DatePickerNotifyGetPanel, LongDate, DisabledDate, OnGetCalendarPanel)
-    ON_NOTIFY_RANGE(DatePickerNotifyViewDate, LongDate, DisabledDate, OnViewDate)
-    ON_NOTIFY_RANGE(DatePickerNotifyDateChange, LongDate, DisabledDate, OnDateChange)
-    ON_NOTIFY_RANGE(TimePickerNotifyTimeChange, LongTime, DisabledTime, OnTimeChange)
-    ON_NOTIFY(CustomDropNotifyGetPanel, Cameras, OnGetCameraPanel)
-    ON_NOTIFY(CustomDropNotifyDropDown, Cameras, OnCamerasDropped)
+    ON_NOTIFY_RANGE(DatePickerNotifyGetPanel, LongDate, DisabledDate, &DatesPage::OnGetCalendarPanel)
+    ON_NOTIFY_RANGE(DatePickerNotifyViewDate, LongDate, DisabledDate, &DatesPage::OnViewDate)
+    ON_NOTIFY_RANGE(DatePickerNotifyDateChange, LongDate, DisabledDate, &DatesPage::OnDateChange)
+    ON_NOTIFY_RANGE(TimePickerNotifyTimeChange, LongTime, DisabledTime, &DatesPage::OnTimeChange)
+    ON_NOTIFY(CustomDropNotifyGetPanel, Cameras, &DatesPage::OnGetCameraPanel)
+    ON_NOTIFY(CustomDropNotifyDropDown, Cameras, &DatesPage::OnCamerasDropped)
 END_MESSAGE_MAP()
 
 BEGIN_WIDGET_MAP(DatesPage, Page)

@@ -14,7 +14,7 @@ constexpr std::array MonthNames{L"January", L"February", L"March",     L"April",
 
 BEGIN_MESSAGE_MAP(MonthView, Panel)
     ON_WM_SIZE()
-    ON_NOTIFY(CalendarNotifySelChange, Days, OnSelChange)
+    ON_NOTIFY(CalendarNotifySelChange, Days, &MonthView::OnSelChange)
 END_MESSAGE_MAP()
 
 BEGIN_WIDGET_MAP(MonthView, Panel)
