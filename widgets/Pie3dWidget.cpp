@@ -74,6 +74,14 @@ auto NewGradient(int width, COLORREF left, COLORREF right)
                        Gdiplus::WrapModeTile);
 }
 
+void FillSmoothly(Gdiplus::GpGraphics* graphics, Gdiplus::GpBrush* brush, Gdiplus::GpPath* path)
+{
+    // Left to itself, GDI+ may follow an arc so loosely that the rims of two slices miss each other.
+    constexpr float TolerancePixels = 0.05F;
+    Gdip::GdipFlattenPath(path, nullptr, TolerancePixels);
+    Gdip::GdipFillPath(graphics, brush, path);
+}
+
 void FillWallPiece(Gdiplus::GpGraphics* graphics, Gdiplus::GpBrush* brush, const Disc& disc, float start,
                    float end)
 {
@@ -81,7 +89,7 @@ void FillWallPiece(Gdiplus::GpGraphics* graphics, Gdiplus::GpBrush* brush, const
     const auto path = MakeGdiplus(Gdip::GdipCreatePath, Gdiplus::FillModeAlternate);
     Gdip::GdipAddPathArc(path.get(), 0, 0, disc.width, disc.height, start, end - start);
     Gdip::GdipAddPathArc(path.get(), 0, disc.depth, disc.width, disc.height, end, start - end);
-    Gdip::GdipFillPath(graphics, brush, path.get());
+    FillSmoothly(graphics, brush, path.get());
 }
 
 /// The front of the disc is the first half of each turn, and a rim that passes the seam meets it twice.
@@ -99,8 +107,10 @@ void FillSlice(Gdiplus::GpGraphics* graphics, const Disc& disc, const Arc& rim, 
                COLORREF second)
 {
     const int chartWidth = static_cast<int>(disc.width) + 1;
-    Gdip::GdipFillPie(graphics, NewGradient(chartWidth, first, second).get(), 0, 0, disc.width, disc.height,
-                      static_cast<float>(rim.start), static_cast<float>(rim.sweep));
+    const auto top = MakeGdiplus(Gdip::GdipCreatePath, Gdiplus::FillModeAlternate);
+    Gdip::GdipAddPathPie(top.get(), 0, 0, disc.width, disc.height, static_cast<float>(rim.start),
+                         static_cast<float>(rim.sweep));
+    FillSmoothly(graphics, NewGradient(chartWidth, first, second).get(), top.get());
     FillWall(graphics, NewGradient(chartWidth, second, first).get(), disc, rim);
 }
 

@@ -65,7 +65,8 @@ inline constexpr int TabNotifyNewTab = -89;
 /// The header alone.
 inline constexpr int TabNotifySplitButton = -88;
 
-/// The window timers that the widget uses.
+/// The window timers that the widget uses. A window has only one of each: when another widget starts the
+/// first while a new tab is growing in, that tab stays unfinished until the next insertion.
 struct TabTimers {
     enum : std::uint64_t { InsertAnimation = 1, DragDetection };
 };
