@@ -21,8 +21,8 @@ struct Pie3dSkinSlots {
 ///
 /// Each slice has its own start angle, in degrees clockwise from three o'clock, and ends where that angle
 /// plus its share of 360 degrees falls once the circle is flattened to the disc's ellipse. The start is not
-/// flattened, so slices meet exactly only on the axes or on a round chart; elsewhere let the later slice,
-/// which is drawn on top, overlap the earlier.
+/// flattened: unless the host allows for that, slices meet exactly only on the axes or on a round chart.
+/// Later slices are drawn on top.
 ///
 /// The operations on one slice answer 0 for an index that is not below the count. Changes to slices redraw.
 class MIREL_API Pie3dWidget : public Widget, public WidgetDrawEvent {

@@ -2,6 +2,8 @@
 #include "shell/WidgetSkins.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace Gallery {
 namespace {
@@ -23,6 +25,7 @@ constexpr std::array<Share, 6> Shares{{{L"Continuous", Palette::AccentHover, 14}
                                        {L"Free", Palette::LineStrong, 10}}};
 constexpr std::uint64_t FreeGradient = Shares.size() - 1;
 
+constexpr double FullTurn = 360;
 constexpr double TwelveOClock = 270;
 constexpr int LineHeight = 18;
 
@@ -30,6 +33,15 @@ COLORREF Darker(COLORREF color)
 {
     const auto dim = [](int channel) { return channel * 3 / 5; };
     return RGB(dim(GetRValue(color)), dim(GetGValue(color)), dim(GetBValue(color)));
+}
+
+/// Where an angle on a circle lands when the circle is flattened to an ellipse.
+double Flatten(double angle, CSize ellipse)
+{
+    constexpr double Degree = 2 * std::numbers::pi / FullTurn;
+    const double flat =
+        std::atan2(std::sin(angle * Degree) * ellipse.cy, std::cos(angle * Degree) * ellipse.cx) / Degree;
+    return flat < 0 ? flat + FullTurn : flat;
 }
 
 /// The middle of a place, as wide as given.
@@ -57,6 +69,14 @@ protected:
         ShowChart();
     }
 
+    afx_msg void OnSize(UINT type, int cx, int cy)
+    {
+        Page::OnSize(type, cx, cy);
+        if (GetWidget(Clockwise))
+            ShowChart();
+    }
+
+    DECLARE_MESSAGE_MAP()
     DECLARE_WIDGET_MAP()
 
 private:
@@ -125,23 +145,36 @@ private:
         m_clockwise->SetCheck(CheckStateChecked);
     }
 
-    /// Every slice starts at twelve o'clock and also spans those before it, which are then drawn over it. So
-    /// the slices meet exactly, however flat the disc is.
     void ShowChart()
     {
+        m_thickness->SetText(std::to_wstring(PositionOf(Thickness)) + L" pixels");
+        m_chart->Set3dHeight(PositionOf(Thickness));
+        m_chart->SetTotalValue(FullTurn);
         m_chart->RemoveAllPies();
+
         int sum = 0;
+        for (std::uint64_t index = 0; index < Shares.size(); ++index)
+            sum += PositionOf(FirstShare + index);
+        double angle = TwelveOClock;
         for (std::uint64_t index = 0; index < Shares.size(); ++index) {
             const int terabytes = PositionOf(FirstShare + index);
-            sum += terabytes;
             m_amounts[index]->SetText(std::to_wstring(terabytes) + L" TB");
             if (terabytes > 0)
-                m_chart->InsertPie(sum == terabytes ? NoId : 0, TwelveOClock, sum, m_clockwise->IsChecked(),
-                                   index);
+                angle = AddSlice(angle, FullTurn * terabytes / sum, index);
         }
-        m_chart->SetTotalValue(sum);
-        m_chart->Set3dHeight(PositionOf(Thickness));
-        m_thickness->SetText(std::to_wstring(PositionOf(Thickness)) + L" pixels");
+    }
+
+    /// Returns the angle at which the next slice starts. The widget flattens the end of a slice to its disc
+    /// but not the start, so the page does that, and gives as the value the degrees that are left to the end.
+    double AddSlice(double angle, double degrees, std::uint64_t gradient)
+    {
+        CRect chart;
+        m_chart->GetWidgetRect(&chart);
+        const double start = Flatten(angle, {chart.Width() - 1, chart.Height() - m_chart->Get3dHeight() - 1});
+        const int clockwise = m_clockwise->IsChecked();
+        const double end = clockwise ? angle + degrees : angle - degrees;
+        m_chart->AddPie(start, clockwise ? end - start : start - end, clockwise, gradient);
+        return std::fmod(end + FullTurn, FullTurn);
     }
 
     void OnSlider(tagNotifyMsgHdr* header, std::int64_t*)
@@ -163,6 +196,10 @@ private:
     LabelWidget* m_thickness = nullptr;
     CheckWidget* m_clockwise = nullptr;
 };
+
+BEGIN_MESSAGE_MAP(PiePage, Page)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
 
 BEGIN_WIDGET_MAP(PiePage, Page)
     ON_WIDGET_NOTIFY_RANGE(SliderNotifyMoving, Thickness, LastShare, OnSlider)
