@@ -53,6 +53,9 @@
 #include <mirel/TableFile.h>
 #include <mirel/TimePicker.h>
 #include <mirel/ToggleWidget.h>
+#include <mirel/TimelineButtons.h>
+#include <mirel/TimelineCtrl.h>
+#include <mirel/TimelineTypes.h>
 #include <mirel/ToolTipCtrl.h>
 #include <mirel/Widget.h>
 #include <mirel/WidgetFactory.h>

@@ -1,0 +1,253 @@
+// The bookmarks. The parent may change the list inside any question about one of them, so every walk goes
+// over ids noted beforehand, and a bookmark is looked up again after each answer.
+
+#include "video/timeline/TimelineState.h"
+
+namespace Tarn::Mirel {
+namespace {
+
+using Bookmark = TimelineCtrl::Bookmark;
+
+bool ComesBefore(const Bookmark& left, const Bookmark& right)
+{
+    return std::tie(left.time, left.id) < std::tie(right.time, right.id);
+}
+
+template <class List>
+auto* WithId(List& bookmarks, const Guid& id)
+{
+    const auto found = std::ranges::find(bookmarks, id, &Bookmark::id);
+    return found == bookmarks.end() ? nullptr : &*found;
+}
+
+const Bookmark* TopmostAt(const std::deque<Bookmark>& bookmarks, POINT point)
+{
+    const auto found = std::find_if(bookmarks.rbegin(), bookmarks.rend(), [&](const Bookmark& bookmark) {
+        return ::PtInRect(&bookmark.rect, point);
+    });
+    return found == bookmarks.rend() ? nullptr : &*found;
+}
+
+std::vector<Guid> IdsOf(const std::deque<Bookmark>& bookmarks)
+{
+    std::vector<Guid> ids(bookmarks.size());
+    std::ranges::transform(bookmarks, ids.begin(), &Bookmark::id);
+    return ids;
+}
+
+int CopyOut(const Bookmark* found, Bookmark& copy)
+{
+    if (found)
+        copy = *found;
+    return found != nullptr;
+}
+
+}  // namespace
+
+std::uint64_t TimelineCtrl::GetBookmarkCount() const
+{
+    return m_state->bookmarks.size();
+}
+
+int TimelineCtrl::GetBookmark(const Guid& id, Bookmark& bookmark) const
+{
+    return FindBookmark(m_state->bookmarks, id, bookmark);
+}
+
+int TimelineCtrl::GetAllBookmarks(std::deque<Bookmark>& bookmarks) const
+{
+    if (m_state->bookmarks.empty())
+        return 0;
+    bookmarks = m_state->bookmarks;
+    return 1;
+}
+
+int TimelineCtrl::FindBookmark(CPoint point, Bookmark& bookmark)
+{
+    return CopyOut(TopmostAt(m_state->bookmarks, point), bookmark);
+}
+
+int TimelineCtrl::FindBookmark(const std::deque<Bookmark>& bookmarks, const Guid& id,
+                               Bookmark& bookmark) const
+{
+    return CopyOut(WithId(bookmarks, id), bookmark);
+}
+
+int TimelineCtrl::PtInBookmark(const CPoint& point) const
+{
+    return TopmostAt(m_state->bookmarks, point) != nullptr;
+}
+
+int TimelineCtrl::SortBookmark(std::deque<Bookmark>& bookmarks)
+{
+    std::ranges::sort(bookmarks, ComesBefore);
+    return !bookmarks.empty();
+}
+
+int TimelineCtrl::SetBookmark(const Bookmark& bookmark, int redraw)
+{
+    if (!m_state->axis.day.Contains(bookmark.time))
+        return 0;
+
+    std::deque<Bookmark>& bookmarks = m_state->bookmarks;
+    Bookmark stored = bookmark;
+    stored.state = 0;
+    if (stored.id.None()) {
+        stored.id.Generate();
+    } else if (const auto earlier = std::ranges::find(bookmarks, stored.id, &Bookmark::id);
+               earlier != bookmarks.end()) {
+        stored.state = earlier->state;
+        stored.rect = earlier->rect;
+        bookmarks.erase(earlier);
+    }
+    const auto place = std::ranges::upper_bound(bookmarks, stored, ComesBefore);
+    bookmarks.insert(place, std::move(stored));
+
+    if (redraw)
+        Redraw();
+    return 1;
+}
+
+/// A parent that answers a question by making that very change itself is not asked again.
+bool TimelineCtrl::ParentAllows(int code, const Guid& id, std::uint32_t oldState, std::uint32_t newState)
+{
+    const std::pair question(code, id);
+    if (!m_state->openQuestions.insert(question).second)
+        return true;
+
+    TimelineBookmarkNotify record{};
+    record.oldState = oldState;
+    record.newState = newState;
+    record.id = id;
+    const LifeWatch self(*this);
+    const bool allowed = NotifyParent(code, record.hdr) == 0;
+    if (self.Exists())
+        m_state->openQuestions.erase(question);
+    return allowed;
+}
+
+int TimelineCtrl::SetBookmarkState(Bookmark& bookmark, std::uint32_t oldState, std::uint32_t newState)
+{
+    if (oldState == newState ||
+        !ParentAllows(TimelineNotifyBookmarkStateChanging, bookmark.id, oldState, newState))
+        return 0;
+    bookmark.state = newState;
+    return 1;
+}
+
+/// True when the state changed, in which case the control is still there.
+bool TimelineCtrl::RequestBookmarkBit(Guid id, std::uint32_t bit, bool set)
+{
+    const auto withBit = [&](std::uint32_t state) { return set ? state | bit : state & ~bit; };
+    const LifeWatch self(*this);
+    Bookmark copy;
+    if (!FindBookmark(m_state->bookmarks, id, copy) ||
+        !SetBookmarkState(copy, copy.state, withBit(copy.state)) || !self.Exists())
+        return false;
+
+    Bookmark* bookmark = WithId(m_state->bookmarks, id);
+    if (bookmark)
+        bookmark->state = withBit(bookmark->state);
+    return bookmark != nullptr;
+}
+
+int TimelineCtrl::SelectBookmark(const Guid& id, int select, int redraw)
+{
+    if (!WithId(m_state->bookmarks, id))
+        return 0;
+    if (RequestBookmarkBit(id, TimelineBookmarkSelected, select) && redraw)
+        Redraw();
+    return 1;
+}
+
+int TimelineCtrl::SelectAllBookmarks(int select, int redraw)
+{
+    if (m_state->bookmarks.empty())
+        return 0;
+    const LifeWatch self(*this);
+    for (const Guid& id : IdsOf(m_state->bookmarks)) {
+        RequestBookmarkBit(id, TimelineBookmarkSelected, select);
+        if (!self)
+            return 1;
+    }
+    if (redraw)
+        Redraw();
+    return 1;
+}
+
+/// False when the parent keeps the bookmark.
+bool TimelineCtrl::OfferBookmarkRemoval(Guid id)
+{
+    const Bookmark* offered = WithId(m_state->bookmarks, id);
+    if (!offered)
+        return true;
+    const LifeWatch self(*this);
+    if (!ParentAllows(TimelineNotifyBookmarkRemoving, id, 0, offered->state))
+        return false;
+    if (self.Exists())
+        std::erase_if(m_state->bookmarks, [&](const Bookmark& bookmark) { return bookmark.id == id; });
+    return true;
+}
+
+int TimelineCtrl::RemoveBookmark(const Guid& id, int redraw)
+{
+    if (!WithId(m_state->bookmarks, id))
+        return 1;
+    const LifeWatch self(*this);
+    if (!OfferBookmarkRemoval(id))
+        return 0;
+    if (self && redraw)
+        Redraw();
+    return 1;
+}
+
+void TimelineCtrl::RemoveAllBookmarks(int redraw)
+{
+    const LifeWatch self(*this);
+    for (const Guid& id : IdsOf(m_state->bookmarks)) {
+        OfferBookmarkRemoval(id);
+        if (!self)
+            return;
+    }
+    if (redraw)
+        Redraw();
+}
+
+int TimelineCtrl::OnBookmarkMouseMove(CPoint& point)
+{
+    const std::deque<Bookmark>& bookmarks = m_state->bookmarks;
+    const Bookmark* hovered = TopmostAt(bookmarks, point);
+    const bool over = hovered != nullptr;
+
+    std::vector<std::pair<Guid, bool>> changes;
+    for (auto bookmark = bookmarks.rbegin(); bookmark != bookmarks.rend(); ++bookmark) {
+        const bool hover = &*bookmark == hovered;
+        if (hover != ((bookmark->state & TimelineBookmarkHover) != 0))
+            changes.emplace_back(bookmark->id, hover);
+    }
+
+    const LifeWatch self(*this);
+    for (const auto& [id, hover] : changes) {
+        if (self && RequestBookmarkBit(id, TimelineBookmarkHover, hover))
+            Redraw();
+    }
+    return over;
+}
+
+int TimelineCtrl::OnBookmarkClicked(CPoint& point)
+{
+    const Bookmark* clicked = TopmostAt(m_state->bookmarks, point);
+    if (!clicked)
+        return 0;
+    if (RequestBookmarkBit(clicked->id, TimelineBookmarkSelected,
+                           !(clicked->state & TimelineBookmarkSelected)))
+        Redraw();
+    return 1;
+}
+
+int TimelineCtrl::OnBookmarkDbClicked(UINT, CPoint& point)
+{
+    return PtInBookmark(point);
+}
+
+}  // namespace Tarn::Mirel
