@@ -73,6 +73,19 @@ ButtonWidget& Page::AddButton(const Place& place, std::uint64_t id, const std::w
     return Adopt(place, MakeButton(id, RectOf(place), text, skin, style));
 }
 
+void Page::LatchOnly(std::uint64_t chosen, std::uint64_t first, std::uint64_t last)
+{
+    for (std::uint64_t id = first; id <= last; ++id)
+        static_cast<ButtonWidget*>(GetWidget(id))->SetPressed(id == chosen);
+}
+
+bool Page::ToggleLatch(std::uint64_t id)
+{
+    auto* button = static_cast<ButtonWidget*>(GetWidget(id));
+    button->SetPressed(!button->IsPressed());
+    return button->IsPressed();
+}
+
 CRect Page::RectOf(const Place& place) const
 {
     CRect client;

@@ -47,6 +47,11 @@ protected:
     ButtonWidget& AddButton(const Place& place, std::uint64_t id, const std::wstring& text,
                             SkinResource* skin = FaceSkin(Face::Normal), std::uint32_t style = 0);
 
+    /// Of the buttons with the ids from `first` to `last`, latches only the chosen one.
+    void LatchOnly(std::uint64_t chosen, std::uint64_t first, std::uint64_t last);
+    /// Latches or unlatches a button, and tells whether it is latched now.
+    bool ToggleLatch(std::uint64_t id);
+
     /// Adds a widget of any kind. `style` holds its bits beyond WidgetStyleVisible.
     template <class Kind>
     Kind& Add(const Place& place, std::uint64_t id, SkinResource* skin, std::uint32_t style = 0,
