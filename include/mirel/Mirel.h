@@ -8,6 +8,7 @@
 #include <mirel/ChannelSelCtrl.h>
 #include <mirel/CheckWidget.h>
 #include <mirel/ColorTable.h>
+#include <mirel/ControlFactory.h>
 #include <mirel/CustomDropCtrl.h>
 #include <mirel/DatePicker.h>
 #include <mirel/Dialogs.h>
@@ -52,10 +53,10 @@
 #include <mirel/TabWidget.h>
 #include <mirel/TableFile.h>
 #include <mirel/TimePicker.h>
-#include <mirel/ToggleWidget.h>
 #include <mirel/TimelineButtons.h>
 #include <mirel/TimelineCtrl.h>
 #include <mirel/TimelineTypes.h>
+#include <mirel/ToggleWidget.h>
 #include <mirel/ToolTipCtrl.h>
 #include <mirel/Widget.h>
 #include <mirel/WidgetFactory.h>
