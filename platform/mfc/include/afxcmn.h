@@ -9,6 +9,9 @@ class AFX_API CComboBoxEx : public CComboBox {
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
+    /// The list stays the caller's.
+    void SetImageList(CImageList* images) { Send(CBEM_SETIMAGELIST, 0, images->GetSafeHandle()); }
+
     int InsertItem(const COMBOBOXEXITEM* item) { return Send<int>(CBEM_INSERTITEM, 0, item); }
     int DeleteItem(int index) { return Send<int>(CBEM_DELETEITEM, index); }
     BOOL GetItem(COMBOBOXEXITEM* item) const { return Send<BOOL>(CBEM_GETITEM, 0, item); }
@@ -23,6 +26,11 @@ class AFX_API CListCtrl : public CWnd {
 
     DWORD GetExtendedStyle() const { return Send<DWORD>(LVM_GETEXTENDEDLISTVIEWSTYLE); }
     DWORD SetExtendedStyle(DWORD style) { return Send<DWORD>(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style); }
+    /// The control destroys the list with its window, unless it has LVS_SHAREIMAGELISTS.
+    void SetImageList(CImageList* images, int kind) { Send(LVM_SETIMAGELIST, kind, images->GetSafeHandle()); }
+    BOOL SetBkColor(COLORREF color) { return Send<BOOL>(LVM_SETBKCOLOR, 0, color); }
+    BOOL SetTextBkColor(COLORREF color) { return Send<BOOL>(LVM_SETTEXTBKCOLOR, 0, color); }
+    BOOL SetTextColor(COLORREF color) { return Send<BOOL>(LVM_SETTEXTCOLOR, 0, color); }
     int InsertColumn(int column, const wchar_t* heading, int format = LVCFMT_LEFT, int width = -1,
                      int subItem = -1);
     BOOL SetColumnWidth(int column, int width) { return Send<BOOL>(LVM_SETCOLUMNWIDTH, column, width); }
@@ -30,6 +38,7 @@ class AFX_API CListCtrl : public CWnd {
     int GetItemCount() const { return Send<int>(LVM_GETITEMCOUNT); }
     int InsertItem(const LVITEM* item) { return Send<int>(LVM_INSERTITEM, 0, item); }
     int InsertItem(int index, const wchar_t* text);
+    int InsertItem(int index, const wchar_t* text, int image);
     BOOL DeleteItem(int index) { return Send<BOOL>(LVM_DELETEITEM, index); }
     BOOL DeleteAllItems() { return Send<BOOL>(LVM_DELETEALLITEMS); }
     BOOL GetItem(LVITEM* item) const { return Send<BOOL>(LVM_GETITEM, 0, item); }
@@ -58,9 +67,17 @@ class AFX_API CTreeCtrl : public CWnd {
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
+    /// The list stays the caller's.
+    void SetImageList(CImageList* images, int kind) { Send(TVM_SETIMAGELIST, kind, images->GetSafeHandle()); }
+    COLORREF SetBkColor(COLORREF color) { return Send<COLORREF>(TVM_SETBKCOLOR, 0, color); }
+    COLORREF SetTextColor(COLORREF color) { return Send<COLORREF>(TVM_SETTEXTCOLOR, 0, color); }
+    SHORT SetItemHeight(SHORT height) { return Send<SHORT>(TVM_SETITEMHEIGHT, height); }
+
     UINT GetCount() const { return Send<UINT>(TVM_GETCOUNT); }
     HTREEITEM InsertItem(const TVINSERTSTRUCT* item) { return Send<HTREEITEM>(TVM_INSERTITEM, 0, item); }
     HTREEITEM InsertItem(const wchar_t* text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    HTREEITEM InsertItem(const wchar_t* text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                         HTREEITEM after = TVI_LAST);
     BOOL DeleteItem(HTREEITEM item) { return Send<BOOL>(TVM_DELETEITEM, 0, item); }
     BOOL DeleteAllItems() { return DeleteItem(TVI_ROOT); }
 

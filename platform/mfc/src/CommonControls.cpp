@@ -102,6 +102,13 @@ int CListCtrl::InsertItem(int index, const wchar_t* text)
     return InsertItem(&item);
 }
 
+int CListCtrl::InsertItem(int index, const wchar_t* text, int image)
+{
+    LVITEM item = WithText(ListItem(index, LVIF_TEXT | LVIF_IMAGE), text);
+    item.iImage = image;
+    return InsertItem(&item);
+}
+
 CString CListCtrl::GetItemText(int index, int subItem) const
 {
     return ReadText(ListItem(index, LVIF_TEXT, subItem), [this](LVITEM* item) { return GetItem(item); });
@@ -144,10 +151,18 @@ BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 HTREEITEM CTreeCtrl::InsertItem(const wchar_t* text, HTREEITEM parent, HTREEITEM after)
 {
+    return InsertItem(text, 0, 0, parent, after);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const wchar_t* text, int image, int selectedImage, HTREEITEM parent,
+                                HTREEITEM after)
+{
     TVINSERTSTRUCT insertion{};
     insertion.hParent = parent;
     insertion.hInsertAfter = after;
-    insertion.item = WithText(TreeItem(nullptr, TVIF_TEXT), text);
+    insertion.item = WithText(TreeItem(nullptr, TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE), text);
+    insertion.item.iImage = image;
+    insertion.item.iSelectedImage = selectedImage;
     return InsertItem(&insertion);
 }
 
