@@ -1,7 +1,5 @@
 #include "controls/multipane/NavBar.h"
 
-#include <ranges>
-
 namespace Tarn::Mirel {
 namespace {
 
@@ -14,7 +12,7 @@ constexpr std::uint64_t WholeBarTool = 1;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(MultiPaneCtrl::NavBar, Child)
-    ON_NOTIFY_RANGE(ToolTipNotifyGetText, 0, 0xFFFF, OnToolTipNotify)
+    ON_NOTIFY_RANGE(ToolTipNotifyGetText, 0, 0xFFFF, &NavBar::OnToolTipNotify)
 END_MESSAGE_MAP()
 
 BEGIN_WIDGET_MAP(MultiPaneCtrl::NavBar, SkinEngine)
@@ -37,7 +35,7 @@ void MultiPaneCtrl::NavBar::OnEngineCreate()
 void MultiPaneCtrl::NavBar::OnEngineDestroy()
 {
     m_moreButton.widget = nullptr;
-    for (Pane& pane : m_owner.m_panes | std::views::values)
+    for (auto& [id, pane] : m_owner.m_panes)
         pane.navButton.widget = nullptr;
     // A pop-up belongs to the top-level window, so the system would keep it.
     m_toolTip.DestroyWindow();
@@ -73,9 +71,9 @@ void MultiPaneCtrl::NavBar::RecalcLayout(int redraw)
             button->SetWidgetRect(CRect(CPoint(x, (client.Height() - size.cy) / 2), size));
     };
     placeNext(m_moreButton.widget, metrics.moreButton);
-    for (const Pane& pane : m_owner.m_panes | std::views::values | std::views::reverse) {
-        if (m_owner.IsInNavBar(pane))
-            placeNext(pane.navButton.widget, metrics.navButton);
+    for (int id = MaxPaneId; id >= 0; --id) {
+        if (const Pane* pane = m_owner.GetPane(id); pane && m_owner.IsInNavBar(*pane))
+            placeNext(pane->navButton.widget, metrics.navButton);
     }
     Refresh(redraw);
 }

@@ -3,8 +3,6 @@
 #include <mirel/FontResource.h>
 #include <mirel/SplitterWidget.h>
 
-#include <ranges>
-
 namespace Tarn::Mirel {
 namespace {
 
@@ -111,7 +109,7 @@ void MultiPaneCtrl::ViewCtrl::RemoveWidgetsOf(const Pane& pane)
 
 void MultiPaneCtrl::ViewCtrl::OnEngineDestroy()
 {
-    for (Pane& pane : m_owner.m_panes | std::views::values) {
+    for (auto& [id, pane] : m_owner.m_panes) {
         pane.expandButton.widget = pane.collapseButton.widget = pane.minimizeButton.widget = nullptr;
         pane.splitter.widget = nullptr;
     }
@@ -131,7 +129,9 @@ PaneStack::Item MultiPaneCtrl::ViewCtrl::StackItemOf(const Pane& pane)
 PaneStack MultiPaneCtrl::ViewCtrl::Stack() const
 {
     std::vector<PaneStack::Item> items;
-    std::ranges::transform(m_owner.m_panes | std::views::values, std::back_inserter(items), StackItemOf);
+    items.reserve(m_owner.m_panes.size());
+    for (const auto& [id, pane] : m_owner.m_panes)
+        items.push_back(StackItemOf(pane));
     const Metrics& metrics = m_owner.m_metrics;
     return {ClientRect(), GetScrollPos(SB_VERT), {metrics.offset, metrics.gap, metrics.titleHeight}, items};
 }
@@ -171,7 +171,7 @@ void MultiPaneCtrl::ViewCtrl::PlacePanes()
 {
     const PaneStack stack = Stack();
     auto place = stack.Places().begin();
-    for (Pane& pane : m_owner.m_panes | std::views::values) {
+    for (auto& [id, pane] : m_owner.m_panes) {
         if (ShowsTitle(pane))
             pane.rect = place->pane;
         if (pane.splitter.widget) {
@@ -208,7 +208,7 @@ void MultiPaneCtrl::ViewCtrl::MovePaneWindows()
 
 void MultiPaneCtrl::ViewCtrl::ExcludeCovered(CDC& dc)
 {
-    for (const Pane& pane : m_owner.m_panes | std::views::values) {
+    for (const auto& [id, pane] : m_owner.m_panes) {
         if (const CRect content = ContentOf(pane); ShowsWindow(pane) && !content.IsRectEmpty())
             dc.ExcludeClipRect(&content);
     }
@@ -216,7 +216,7 @@ void MultiPaneCtrl::ViewCtrl::ExcludeCovered(CDC& dc)
 
 void MultiPaneCtrl::ViewCtrl::DrawContent(CDC& dc)
 {
-    for (const Pane& pane : m_owner.m_panes | std::views::values) {
+    for (const auto& [id, pane] : m_owner.m_panes) {
         if (ShowsTitle(pane))
             DrawTitle(dc, pane);
     }
@@ -260,7 +260,7 @@ BOOL MultiPaneCtrl::ViewCtrl::OnSetCursor(CWnd* window, UINT hitTest, UINT messa
     ::GetCursorPos(&point);
     ScreenToClient(&point);
     const bool onBorder = hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT;
-    for (const Pane& pane : m_owner.m_panes | std::views::values) {
+    for (const auto& [id, pane] : m_owner.m_panes) {
         if (onBorder || !pane.splitter.widget || !pane.splitterShown ||
             !::PtInRect(&pane.splitterRect, point))
             continue;

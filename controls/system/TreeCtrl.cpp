@@ -15,7 +15,7 @@ constexpr COLORREF UnfocusedSelectionFrame = RGB(80, 80, 80);
 BEGIN_MESSAGE_MAP(TreeCtrl, CTreeCtrl)
     ON_WM_CREATE()
     ON_WM_DESTROY()
-    ON_NOTIFY_REFLECT_EX(NM_CUSTOMDRAW, OnNMCustomdraw)
+    ON_NOTIFY_REFLECT_EX(NM_CUSTOMDRAW, &TreeCtrl::OnNMCustomdraw)
 END_MESSAGE_MAP()
 
 TreeCtrl::TreeCtrl() : SkinnedControl(L"Mirel - TreeCtrl") {}

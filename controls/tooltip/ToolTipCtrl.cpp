@@ -106,10 +106,9 @@ void ToolTipCtrl::SetOwnerWnd(CWnd* owner)
         SetOwnerWnd(owner->GetSafeHwnd());
 }
 
-int ToolTipCtrl::Add(Tool tool)
+int ToolTipCtrl::Add(const Tool& tool)
 {
-    const std::uint64_t id = tool.id;
-    return m_tools.try_emplace(id, std::move(tool)).second;
+    return m_tools.try_emplace(tool.id, tool).second;
 }
 
 int ToolTipCtrl::AddTool(std::uint64_t id, UINT controlId, const wchar_t* text)

@@ -126,7 +126,7 @@ protected:
     afx_msg void OnPaint();
 
 private:
-    int Add(Tool tool);
+    int Add(const Tool& tool);
     void FollowPointer();
     std::optional<std::wstring> TextOf(const Tool& tool, CPoint pointer) const;
     void OnDelayOver();
