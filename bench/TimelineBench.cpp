@@ -8,6 +8,7 @@
 
 #include <mirel/TimelineCtrl.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -66,12 +67,6 @@ public:
                             turn % RecordTypes))
                 throw std::runtime_error("a recording was refused");
         }
-    }
-
-    void Unload()
-    {
-        for (int channel = 0; channel < m_channels; ++channel)
-            RemoveAllRecDatas(ChannelId(channel));
     }
 
     /// Makes this the control that is seen, in place of the other.
@@ -211,9 +206,19 @@ Result CompareRebuilding()
 Result CompareLoading()
 {
     Stage stage;
-    BusyTimeline timeline(stage.host, stage.skin, Channels, 0);
-    const auto unload = [&] { timeline.Unload(); };
-    return Compare({[&] { timeline.Load(1'000'000); }, unload}, {[&] { timeline.Load(100'000); }, unload});
+    std::optional<BusyTimeline> timeline;
+    const auto renew = [&] { timeline.emplace(stage.host, stage.skin, Channels, 0); };
+
+    // Memory that is new to the process costs several times as much as the loading does, and left to itself
+    // the heap keeps enough for the small load only. A few lasting records spread through it make it keep
+    // enough for both.
+    BusyTimeline lasting(stage.host, stage.skin, Channels, 0);
+    renew();
+    for (int round = 0; round < 120; ++round) {
+        timeline->Load(10'000);
+        lasting.Load(Channels);
+    }
+    return Compare({[&] { timeline->Load(1'000'000); }, renew}, {[&] { timeline->Load(100'000); }, renew});
 }
 
 Result CompareZoomedScrolling()
