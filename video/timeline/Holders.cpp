@@ -5,6 +5,7 @@
 #include <mirel/TimelineButtons.h>
 
 #include <optional>
+#include <utility>
 
 namespace Tarn::Mirel {
 namespace {
@@ -156,9 +157,8 @@ int TimelineCtrl::Channel::RemoveAudioRecData(std::uint64_t index)
 void TimelineCtrl::Channel::RemoveAllRecDatas()
 {
     for (Records* records : {&m_video, &m_audio}) {
-        for (const RecData* record : *records)
+        for (const RecData* record : std::exchange(*records, {}))
             delete record;
-        records->clear();
     }
 }
 

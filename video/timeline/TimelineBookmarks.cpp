@@ -111,7 +111,7 @@ int TimelineCtrl::SetBookmark(const Bookmark& bookmark, int redraw)
 /// A parent that answers a question by making that very change itself is not asked again.
 bool TimelineCtrl::ParentAllows(int code, const Guid& id, std::uint32_t oldState, std::uint32_t newState)
 {
-    const std::pair question(code, id);
+    const std::tuple question(code, id, newState);
     if (!m_state->openQuestions.insert(question).second)
         return true;
 
@@ -220,11 +220,12 @@ int TimelineCtrl::OnBookmarkMouseMove(CPoint& point)
     const bool over = hovered != nullptr;
 
     std::vector<std::pair<Guid, bool>> changes;
-    for (auto bookmark = bookmarks.rbegin(); bookmark != bookmarks.rend(); ++bookmark) {
-        const bool hover = &*bookmark == hovered;
-        if (hover != ((bookmark->state & TimelineBookmarkHover) != 0))
-            changes.emplace_back(bookmark->id, hover);
+    for (const Bookmark& bookmark : bookmarks) {
+        const bool hover = &bookmark == hovered;
+        if (hover != ((bookmark.state & TimelineBookmarkHover) != 0))
+            changes.emplace_back(bookmark.id, hover);
     }
+    std::ranges::reverse(changes);  // The topmost is asked about first.
 
     const LifeWatch self(*this);
     for (const auto& [id, hover] : changes) {

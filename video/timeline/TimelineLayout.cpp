@@ -257,13 +257,15 @@ void TimelineCtrl::OnScroll(int bar, UINT code, UINT position)
     GetScrollInfo(bar, &info, SIF_RANGE | SIF_PAGE | SIF_POS);
 
     // The system holds the position to the range less the page.
-    const LifeWatch self(*this);
-    SetScrollPos(bar, std::max(ScrollTarget(info, code, position, line), 0));
-    if (self && time)
+    if (const int target = std::max(ScrollTarget(info, code, position, line), 0); target != info.nPos)
+        SetScrollPos(bar, target);
+    if (time) {
         RecalcTimeRect(TRUE);
-    if (self && !time)
-        RecalcChannelRect(TRUE);
-    if (self && !time)
+        return;
+    }
+    const LifeWatch self(*this);
+    RecalcChannelRect(TRUE);
+    if (self)
         OnDrawMemory(FALSE);
 }
 

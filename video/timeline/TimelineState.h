@@ -70,7 +70,8 @@ struct TimelineCtrl::State {
 
     // Bookmarks
     std::deque<Bookmark> bookmarks;
-    std::set<std::pair<int, Guid>> openQuestions;  ///< The notifications that the parent is handling.
+    /// The notifications that the parent is handling: code, bookmark and new state.
+    std::set<std::tuple<int, Guid, std::uint32_t>> openQuestions;
 
     // Thumb and range
     std::int64_t thumb = 0;

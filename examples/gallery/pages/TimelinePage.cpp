@@ -31,15 +31,15 @@ constexpr std::int64_t PlayStep = 20 * TicksPerSecond;
 enum RecordType : std::uint32_t { Continuous, Motion, Alarm, Audio };
 
 struct RecordLook {
-    RecordType type;
     const wchar_t* name;
+    RecordType type;
     COLORREF color;
 };
 
-constexpr RecordLook RecordLooks[] = {{Continuous, L"Continuous", Palette::Accent},
-                                      {Motion, L"Motion", Palette::Amber},
-                                      {Alarm, L"Alarm", Palette::Red},
-                                      {Audio, L"Audio", RGB(46, 92, 72)}};
+constexpr RecordLook RecordLooks[] = {{L"Continuous", Continuous, Palette::Accent},
+                                      {L"Motion", Motion, Palette::Amber},
+                                      {L"Alarm", Alarm, Palette::Red},
+                                      {L"Audio", Audio, RGB(46, 92, 72)}};
 
 struct Camera {
     const wchar_t* name;
@@ -51,7 +51,7 @@ struct Camera {
 
 constexpr std::array<Camera, 16> Cameras{{{L"Entrance", 0, 24, 22, true},
                                           {L"Lobby", 6, 22, 26, true},
-                                          {L"Front desk", 7, 19, 18, true},
+                                          {L"Counter", 7, 19, 18, true},
                                           {L"Lifts", 0, 24, 14, false},
                                           {L"Stairs", 0, 0, 20, false},
                                           {L"Canteen", 7, 16, 12, false},

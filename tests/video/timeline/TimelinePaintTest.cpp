@@ -221,8 +221,8 @@ TEST_P(TimelinePaintTest, TheLayoutSettlesAtEverySize)
         return static_cast<int>(info.nPage) <= info.nMax;
     };
     // Both scroll bars come and go in this range.
-    for (int extra = -3; extra < 24; extra += 2) {
-        for (int more = -3; more < 24; more += 2) {
+    for (const int extra : {-3, 19, 20, 36, 37}) {
+        for (const int more : {0, 1, 17, 18}) {
             timeline->MoveWindow(Rect({0, Header + 100 + extra}, {0, Strip + 116 + more}));
             CRect body;
             timeline->GetClientBodyRect(body);
