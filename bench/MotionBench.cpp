@@ -1,4 +1,8 @@
 // One step of a drag over a fully selected motion zone, against drawing such a zone in plain GDI.
+//
+// Under Wine a TransparentBlt costs over a hundred times as much as a small BitBlt, whatever its size, and
+// that is nearly all of the reference's time. The control stamps its hatches through a mask instead. So that
+// the small ratio cannot hide a slower control, the remark compares it with a bare loop that does the same.
 
 #include "Benchmark.h"
 #include "support/HostWindow.h"
@@ -7,6 +11,8 @@
 
 #include <mirel/MotionSetCtrl.h>
 
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 namespace Tarn::Bench {
@@ -32,8 +38,11 @@ public:
         for (int y = 0; y < PictureSize.cy; ++y)
             m_picture.Fill(RGB(30, y / 2, 160), {0, y, PictureSize.cx, y + 1});
         for (int y = 0; y < HatchSide; ++y) {
-            for (int x = 1 - y % 2; x < HatchSide; x += 2)
+            for (int x = 1 - y % 2; x < HatchSide; x += 2) {
                 ::SetPixel(m_hatch.Dc(), x, y, SlotColor(Slots::SelectedColor));
+                ::SetPixel(m_lines.Dc(), x, y, SlotColor(Slots::SelectedColor));
+                ::SetPixel(m_mask.Dc(), x, y, Colors::Black);
+            }
         }
         ::SetStretchBltMode(m_buffer.Dc(), COLORONCOLOR);
         ::SelectObject(m_buffer.Dc(), ::GetStockObject(DC_PEN));
@@ -46,7 +55,33 @@ public:
             ::CopyImage(::GetCurrentObject(m_picture.Dc(), OBJ_BITMAP), IMAGE_BITMAP, 0, 0, 0));
     }
 
-    void Draw() const
+    void DrawTransparent() const
+    {
+        Draw([&](HDC dc, CPoint at, CSize size) {
+            ::TransparentBlt(dc, at.x, at.y, size.cx, size.cy, m_hatch.Dc(), 0, 0, size.cx, size.cy,
+                             Colors::White);
+        });
+    }
+
+    void DrawMasked() const
+    {
+        Draw([&](HDC dc, CPoint at, CSize size) {
+            ::BitBlt(dc, at.x, at.y, size.cx, size.cy, m_mask.Dc(), 0, 0, SRCAND);
+            ::BitBlt(dc, at.x, at.y, size.cx, size.cy, m_lines.Dc(), 0, 0, SRCPAINT);
+        });
+    }
+
+    void RequirePictureOf(HWND control) const
+    {
+        if (Snapshot::OfClient(control) != m_buffer.Snap())
+            throw std::runtime_error("the two sides drew different pictures");
+    }
+
+private:
+    static constexpr int HatchSide = 32;
+
+    template <class Hatch>
+    void Draw(Hatch hatch) const
     {
         const HDC dc = m_buffer.Dc();
         ::StretchBlt(dc, 0, 0, Client.right, Client.bottom, m_picture.Dc(), 0, 0, PictureSize.cx,
@@ -54,9 +89,7 @@ public:
         for (int row = 0; row < Blocks; ++row) {
             for (int column = 0; column < Blocks; ++column) {
                 const CPoint at = Corner(column, row);
-                const CSize size = Corner(column + 1, row + 1) - at;
-                ::TransparentBlt(dc, at.x, at.y, size.cx, size.cy, m_hatch.Dc(), 0, 0, size.cx, size.cy,
-                                 Colors::White);
+                hatch(dc, at, Corner(column + 1, row + 1) - at);
             }
         }
         for (int line = 0; line <= Blocks; ++line) {
@@ -68,13 +101,10 @@ public:
         }
     }
 
-    Snapshot Snap() const { return m_buffer.Snap(); }
-
-private:
-    static constexpr int HatchSide = 32;
-
     Canvas m_picture{PictureSize.cx, PictureSize.cy};
     Canvas m_hatch{HatchSide, HatchSide, Colors::White};
+    Canvas m_mask{HatchSide, HatchSide, Colors::White};
+    Canvas m_lines{HatchSide, HatchSide, Colors::Black};
     Canvas m_buffer{Client.right, Client.bottom};
 };
 
@@ -82,6 +112,8 @@ const Benchmark repaint("motion-repaint", [] {
     const BareZone bare;
     TestSkin skin;
     skin.FillRange(Slots::GridColor, Slots::TestColor);
+    // With the preview in the selection's colour, a drag shows the very picture of the bare loops.
+    skin.Set(Slots::SelectPreviewColor, new SkinColorImage(SlotColor(Slots::SelectedColor)));
     HostWindow host(Client);
     MotionSetCtrl control;
     control.Create(1, &host, Client, skin, nullptr);
@@ -89,12 +121,9 @@ const Benchmark repaint("motion-repaint", [] {
     control.SetBlockCount(0, Blocks);
     control.SetAll(0);
 
-    bare.Draw();
-    if (Snapshot::OfClient(control) != bare.Snap())
-        throw std::runtime_error("the two sides drew different pictures");
-
     // The pointer goes to and fro between two blocks, so that every step changes the preview.
     control.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+    control.UpdateWindow();
     int step = 0;
     const auto dragStep = [&] {
         const CPoint to = Corner(40 + ++step % 2, 40);
@@ -103,7 +132,23 @@ const Benchmark repaint("motion-repaint", [] {
             throw std::runtime_error("the drag step changed nothing");
         control.UpdateWindow();
     };
-    return Compare({dragStep}, {[&] { bare.Draw(); }});
+
+    // Each step must paint the whole window anew.
+    const auto against = [&](void (BareZone::*draw)() const) {
+        const Result result = Compare({dragStep}, {[&] { (bare.*draw)(); }});
+        CClientDC(&control).FillSolidRect(Client, Colors::Black);
+        dragStep();
+        bare.RequirePictureOf(control);
+        return result;
+    };
+    const Result masked = against(&BareZone::DrawMasked);
+    Result result = against(&BareZone::DrawTransparent);
+
+    std::ostringstream remark;
+    remark << std::fixed << std::setprecision(2) << masked.oursSeconds / masked.referenceSeconds
+           << " against a loop of masked blits";
+    result.remark = remark.str();
+    return result;
 });
 
 }  // namespace
