@@ -27,7 +27,7 @@ inline CRect CellsBetween(CPoint from, CPoint to)
 /// Moves a point between two corners, both included. Where they have crossed, the second one wins.
 inline CPoint ClampPoint(CPoint point, CPoint first, CPoint last)
 {
-    return {std::min(std::max(point.x, first.x), last.x), std::min(std::max(point.y, first.y), last.y)};
+    return {RaiseThenLower(point.x, first.x, last.x), RaiseThenLower(point.y, first.y, last.y)};
 }
 
 }  // namespace Tarn::Mirel

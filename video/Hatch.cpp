@@ -1,6 +1,6 @@
 #include "video/Hatch.h"
 
-#include "framework/resources/Gdi.h"
+#include "framework/resources/Pen.h"
 
 #include <mirel/DrawHelper.h>
 
@@ -26,9 +26,7 @@ void Advance(LONG& along, LONG corner, LONG& afterCorner)
 
 void DrawHatch(HDC dc, const CRect& rect, COLORREF color)
 {
-    const GdiHandle<HPEN> pen(::CreatePen(PS_SOLID, 1, color));
-    const SelectScope selected(dc, pen.get());
-
+    const PenScope pen(dc, color);
     const std::int64_t diagonals = std::int64_t{rect.Width()} + rect.Height();
     CPoint from(rect.left, rect.top - 1);
     CPoint to(rect.left - 1, rect.top);

@@ -1,6 +1,6 @@
 #include <mirel/PictureWidget.h>
 
-#include "framework/resources/Gdi.h"
+#include "framework/resources/Pen.h"
 #include "framework/resources/SkinDrawing.h"
 #include "widgets/Ranges.h"
 
@@ -47,11 +47,7 @@ void PictureWidget::OnDraw(CDC& dc, const CRect&)
 
 void PictureWidget::DrawBorder(CDC& dc) const
 {
-    const int width = ToPixels(static_cast<double>(m_borderWidth));
-    const GdiHandle<HPEN> pen(::CreatePen(PS_SOLID, width, m_borderColor));
-    const SelectScope outline(dc, pen.get());
-    const SelectScope hollow(dc, ::GetStockObject(NULL_BRUSH));
-    dc.Rectangle(&Bounds());
+    DrawOutline(dc, Bounds(), m_borderColor, ToPixels(static_cast<double>(m_borderWidth)));
 }
 
 }  // namespace Tarn::Mirel

@@ -1,7 +1,7 @@
 #include <mirel/CalendarCtrl.h>
 
 #include "controls/calendar/MonthGrid.h"
-#include "framework/resources/Gdi.h"
+#include "framework/resources/Pen.h"
 #include "framework/resources/SkinDrawing.h"
 
 #include <mirel/DrawHelper.h>
@@ -413,8 +413,7 @@ void CalendarCtrl::DrawGridLines(CDC& dc)
 {
     if (!GetSkinResource()->IsExistImage(Slots::GridColor))
         return;
-    const GdiHandle<HPEN> pen(::CreatePen(PS_SOLID, 1, ColorOr(GetSkinResource(), Slots::GridColor)));
-    const SelectScope selected(dc, pen.get());
+    const PenScope pen(dc, ColorOr(GetSkinResource(), Slots::GridColor));
     const CRect& area = m_grid->Area();
     for (int row = 1; row < MonthGrid::Rows; ++row) {
         const int y = m_grid->RowEdge(row);

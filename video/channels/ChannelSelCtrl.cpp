@@ -231,7 +231,7 @@ int ChannelSelCtrl::OnMouseRelease(UINT button, CPoint point)
     m_drag.selects = button == LeftButton;
 
     const LifeWatch self(*this);
-    if (m_drag.Covers(m_drag.endIndex)) {
+    if (m_drag.IsRunning() && m_drag.endIndex != NoCell) {
         ChannelSelChangeNotify record{{}, ApplyDrag(), m_drag.selects};
         ForgetDrag();
         Redraw();

@@ -1,6 +1,6 @@
 #include <mirel/GridCheckCtrl.h>
 
-#include "framework/resources/Gdi.h"
+#include "framework/resources/Pen.h"
 #include "framework/resources/SkinDrawing.h"
 #include "video/Cells.h"
 #include "video/Hatch.h"
@@ -38,14 +38,6 @@ COLORREF OutlineColor(COLORREF color)
     return Brighten(color, 128, 1.5);
 }
 
-void DrawOutline(CDC& dc, const CRect& rect, COLORREF color)
-{
-    const GdiHandle<HPEN> pen(::CreatePen(PS_SOLID, OutlineWidth, color));
-    const SelectScope selectedPen(dc, pen.get());
-    const SelectScope selectedBrush(dc, ::GetStockObject(NULL_BRUSH));
-    dc.Rectangle(rect);
-}
-
 }  // namespace
 
 struct GridCheckCtrl::Preview {
@@ -69,7 +61,8 @@ void GridCheckCtrl::PaintCells(CDC& dc, const CRect& client)
     DrawSlot(dc, GetSkinResource(), Slots::Background, client);
     DrawValues(dc, preview);
     if (preview && preview->outlined)
-        DrawOutline(dc, CellRect(m_pressCell) | CellRect(m_endCell), OutlineColor(preview->color));
+        DrawOutline(dc, CellRect(m_pressCell) | CellRect(m_endCell), OutlineColor(preview->color),
+                    OutlineWidth);
     DrawHeaders(dc, client);
 }
 
@@ -104,8 +97,7 @@ void GridCheckCtrl::DrawValues(CDC& dc, const std::optional<Preview>& preview) c
 void GridCheckCtrl::DrawHeaders(CDC& dc, const CRect& client)
 {
     SkinResource* skin = GetSkinResource();
-    const GdiHandle<HPEN> pen(::CreatePen(PS_SOLID, 1, ColorOr(skin, Slots::GridColor, FallbackGridLine)));
-    const SelectScope selected(dc, pen.get());
+    const PenScope pen(dc, ColorOr(skin, Slots::GridColor, FallbackGridLine));
     const auto draw = [&](const GridHeader& header, CPoint lineEnd) {
         DrawHelper::DrawLine(dc, header.rect.TopLeft(), lineEnd);
         DrawLabel(dc, GetFont(0), ColorOr(skin, Slots::HeaderTextColor), header.text, header.rect,

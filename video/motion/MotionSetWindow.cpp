@@ -2,6 +2,7 @@
 
 #include <mirel/MotionSetCtrl.h>
 
+#include "framework/resources/Pen.h"
 #include "framework/resources/SkinDrawing.h"
 #include "video/Cells.h"
 #include "video/Hatch.h"
@@ -65,13 +66,11 @@ void DrawMarks(CDC& dc, const ZoneGrid& zone, const HatchSheet& hatches)
 
 void DrawGrid(CDC& dc, const ZoneGrid& zone, const CRect& client, COLORREF color)
 {
-    const GdiHandle<HPEN> pen(::CreatePen(PS_SOLID, 1, color));
-    const SelectScope selectedPen(dc, pen.get());
-    const SelectScope selectedBrush(dc, ::GetStockObject(NULL_BRUSH));
-    dc.Rectangle(client);
+    DrawOutline(dc, client, color);
     if (zone.Blocks().empty())
         return;
 
+    const PenScope pen(dc, color);
     const CRect last = zone.Blocks().back().rect;
     for (int column = 0; column < zone.Columns(); ++column) {
         const int x = zone.At({column, 0}).rect.left;
@@ -167,8 +166,12 @@ int MotionSetCtrl::OnMouseRelease(UINT button, CPoint point)
     MotionSetBlockNotify record{};
     record.selected = button == LeftButton;
     SetBlock(m_anchorCell, NearestCell(*zone, point).value_or(m_currentCell), record.selected, DragNone);
+
+    const LifeWatch self(*this);
     if (ReleaseMouse())
         NotifyParent(MotionSetNotifyBlockChange, record.hdr);
+    if (self)
+        Redraw();  // The parent may have answered with SetWindowRect, which does not redraw.
     return 1;
 }
 

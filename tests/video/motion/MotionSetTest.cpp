@@ -153,6 +153,17 @@ TEST_F(MotionSetTest, LeftDragsAddAndRightDragsTakeAway)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(MotionSetTest, ARectangleSetInsideTheNotificationIsShown)
+{
+    control.SetWindowMaxSize(0, {301, 301});
+    host.onNotify = [this](NMHDR&) {
+        control.UpdateWindow();  // As under a message box.
+        return control.SetWindowRect(0, {200, 200, 300, 300});
+    };
+    mouse.Click(Middle(0, 0));
+    EXPECT_EQ(Drawn(Slots::SelectedColor), CRect(201, 201, 300, 300));
+}
+
 TEST_F(MotionSetTest, TheOtherButtonStartsAgainAndTheFirstReleaseDecides)
 {
     mouse.Press(Middle(0, 0), MouseButton::Right);
