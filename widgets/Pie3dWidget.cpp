@@ -1,5 +1,6 @@
 #include <mirel/Pie3dWidget.h>
 
+#include "framework/resources/Clipping.h"
 #include "framework/resources/GdiplusRuntime.h"
 #include "framework/resources/SkinDrawing.h"
 
@@ -235,7 +236,7 @@ void Pie3dWidget::OnDraw(CDC& dc, const CRect&)
     DrawSlot(dc, skin, Slots::Background, bounds);
 
     const double total = EffectiveTotal();
-    if (!skin || bounds.IsRectEmpty() || !(total > 0))
+    if (!skin || bounds.IsRectEmpty() || !(total > 0) || IsClippedAway(dc, bounds))
         return;
     const auto depth = static_cast<float>(std::max(m_depth, -bounds.Height()));
     const Disc disc{static_cast<float>(bounds.Width() - 1), static_cast<float>(bounds.Height() - 1) - depth,

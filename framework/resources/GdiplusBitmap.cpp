@@ -1,6 +1,7 @@
 #include "framework/resources/GdiplusBitmap.h"
 
 #include "framework/resources/Allocation.h"
+#include "framework/resources/Clipping.h"
 #include "framework/resources/PictureSize.h"
 #include "framework/resources/PngImage.h"
 
@@ -41,6 +42,12 @@ std::unique_ptr<IStream, StreamReleaser> ReadIntoStream(const std::filesystem::p
         return nullptr;
     return std::unique_ptr<IStream, StreamReleaser>(
         ::SHCreateMemStream(bytes.data(), static_cast<UINT>(size)));
+}
+
+/// Where a span ends, or the largest coordinate.
+LONG FarEdge(std::int64_t start, int extent)
+{
+    return static_cast<LONG>(std::min<std::int64_t>(start + extent, MAXLONG));
 }
 
 /// One direction of a draw: where it lands, and what it shows of the picture.
@@ -127,6 +134,9 @@ SkinBitmap* GdiplusBitmap::Clone()
 
 void GdiplusBitmap::Fill(HDC dc, const Target& target, int alpha)
 {
+    if (IsClippedAway(
+            dc, {target.x, target.y, FarEdge(target.x, target.width), FarEdge(target.y, target.height)}))
+        return;
     const auto graphics = MakeGdiplus(Gdip::GdipCreateFromHDC, dc);
     auto attributes = NewAlphaAttributes(alpha);
     if (target.spansHorz || target.spansVert) {

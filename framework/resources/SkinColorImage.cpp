@@ -2,6 +2,7 @@
 
 #include "framework/resources/Allocation.h"
 #include "framework/resources/Alpha.h"
+#include "framework/resources/Clipping.h"
 #include "framework/resources/GdiplusRuntime.h"
 
 namespace Tarn::Mirel {
@@ -9,6 +10,8 @@ namespace {
 
 void FillTranslucent(HDC dc, const CRect& rect, Gdiplus::ARGB color)
 {
+    if (IsClippedAway(dc, rect))
+        return;
     const GdiplusScope gdiplus;
     if (!gdiplus)
         return;

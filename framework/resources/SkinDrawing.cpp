@@ -1,5 +1,6 @@
 #include "framework/resources/SkinDrawing.h"
 
+#include "framework/resources/Clipping.h"
 #include "framework/resources/Gdi.h"
 
 namespace Tarn::Mirel {
@@ -55,9 +56,12 @@ void DrawLabel(CDC& dc, CFont* font, COLORREF color, std::wstring_view text, CRe
 {
     if (text.empty())
         return;
-    const SelectScope selected(dc, font);
+    // These two outlast the call, so they must not depend on how much is being repainted.
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(color);
+    if (!(format & DT_NOCLIP) && IsClippedAway(dc, rect))
+        return;
+    const SelectScope selected(dc, font);
     ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format);
 }
 
