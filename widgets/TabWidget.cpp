@@ -193,10 +193,14 @@ void TabWidget::RemoveAllTabs()
         if (m_tabs[index]->leaving)
             Erase(index);
     }
-    m_current = m_tabs.empty() ? NoId : 0;
     RecalcLayout(TRUE);
-    if (m_tabs.empty())
-        Notify(TabNotifyAllRemoved);
+    if (!m_tabs.empty()) {
+        m_current = 0;
+        return;
+    }
+    Notify(TabNotifyAllRemoved);
+    if (self.Exists() && m_current >= m_tabs.size())
+        m_current = NoId;
     if (self)
         AnnounceIfEmpty();
 }

@@ -50,7 +50,7 @@ inline constexpr int TabNotifySelChanging = -97;
 inline constexpr int TabNotifySelChanged = -96;
 /// TabRemovingNotify, while the tab is still there. A result other than 0 keeps it.
 inline constexpr int TabNotifyRemoving = -95;
-/// The header alone. RemoveAllTabs has left no tab.
+/// The header alone. RemoveAllTabs has left no tab. GetCurTab still gives the old index.
 inline constexpr int TabNotifyAllRemoved = -94;
 /// The header alone. The last tab has gone, in whichever way.
 inline constexpr int TabNotifyEmpty = -93;

@@ -244,6 +244,21 @@ TEST_F(TabTest, RemoveAllTabsAsksAboutEachUnderItsOldIndex)
                 ElementsAre(Note{TabNotifyRemoving, 0, 1}, Note{TabNotifyAllRemoved}, Note{TabNotifyEmpty}));
 }
 
+TEST_F(TabTest, TheSelectionEndsBetweenAllRemovedAndEmpty)
+{
+    Refill(2);
+    std::uint64_t current = NoId;
+    On(TabNotifyAllRemoved, [&](const Note&) {
+        current = tabs.GetCurTab();
+        tabs.AddTab(L"D", NoId, nullptr);
+        return 0;
+    });
+    tabs.RemoveAllTabs();
+    EXPECT_EQ(current, 2U);
+    EXPECT_EQ(tabs.GetCurTab(), NoId);
+    EXPECT_EQ(Texts(), L"D");
+}
+
 TEST_F(TabTest, ACloseButtonRemovesWithoutSelecting)
 {
     mouse.Drag(OnClose(0), OnClose(1));
