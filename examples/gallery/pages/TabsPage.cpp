@@ -3,6 +3,7 @@
 #include "shell/WidgetSkins.h"
 
 #include <map>
+#include <utility>
 
 namespace Gallery {
 namespace {
@@ -238,8 +239,15 @@ private:
         ScreenToClient(&cursor);
         TabWidget& tabs = Tabs(header->widgetId);
         const std::uint64_t target = tabs.HitTest(cursor);
-        if (tabs.SwapTab(RecordOf<TabIndexNotify>(header).index, target))
-            Report(L"TabNotifyDragging: the tab moved to place ", target);
+        std::uint64_t place = RecordOf<TabIndexNotify>(header).index;
+        if (target == NoId || target == place)
+            return;
+        // One neighbour at a time, so that the tabs which a quick move skips keep their order.
+        while (place != target) {
+            const std::uint64_t next = place < target ? place + 1 : place - 1;
+            tabs.SwapTab(std::exchange(place, next), next);
+        }
+        Report(L"TabNotifyDragging: the tab moved to place ", target);
     }
 
     void OnDragEdge(tagNotifyMsgHdr* header, std::int64_t*)

@@ -211,7 +211,7 @@ private:
         place.left = middle + -PadSize / 2;
         place.right = middle + PadSize / 2;
         auto& pad = Add<MultiButtonWidget>(place, Pad,
-                                           NewSkin().Image(MultiButtonSkinSlots::Background, L"widgets/pad"));
+                                           NewSkin().Tiled(MultiButtonSkinSlots::Background, L"widgets/pad"));
 
         // The hub comes first, so it takes the mouse where it overlaps the tips of the four sectors.
         std::vector<POINT> outline;
@@ -236,11 +236,11 @@ private:
         using Slots = MultiButtonSkinSlots;
         const std::wstring file = L"widgets/pad-" + name;
         Skin skin = NewSkin();
-        // Stretched images go through GDI+. The other kinds darken what lies under their clear pixels a
-        // little, which five of them together would show as a square.
-        skin.Stretched(Slots::Button, file)
-            .Stretched(Slots::ButtonPressed, file + L"-pressed")
-            .Stretched(Slots::ButtonHover, file + L"-hover")
+        // Each is a single tile, because tiles go through GDI+. A plain image darkens what lies under its
+        // clear pixels a little, which five of them together would show as a square.
+        skin.Tiled(Slots::Button, file)
+            .Tiled(Slots::ButtonPressed, file + L"-pressed")
+            .Tiled(Slots::ButtonHover, file + L"-hover")
             .Color(Slots::TextColor, Palette::Text)
             .Color(Slots::TextColorPressed, Palette::AccentText)
             .Color(Slots::TextColorHover, Palette::TextBright);
