@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
+#include <vector>
 
 namespace Tarn::Mirel {
 namespace {
@@ -37,6 +39,21 @@ struct Disc {
         const double radians = angle * Pi / HalfTurn;
         const double flat = std::atan2(std::sin(radians) * height, std::cos(radians) * width) * HalfTurn / Pi;
         return flat < 0 ? flat + FullTurn : flat;
+    }
+
+    /// The other way round, in radians, and in the same turn as the given angle.
+    double Unflatten(double angle) const
+    {
+        const double radians = angle * std::numbers::pi / HalfTurn;
+        const double round = std::atan2(std::sin(radians) * width, std::cos(radians) * height);
+        return radians + std::remainder(round - radians, 2 * std::numbers::pi);
+    }
+
+    /// The point of the top ellipse for an angle that Unflatten gave.
+    Gdiplus::GpPointF PointAt(double radians) const
+    {
+        return {static_cast<float>(width * (1 + std::cos(radians)) / 2),
+                static_cast<float>(height * (1 + std::sin(radians)) / 2)};
     }
 };
 
@@ -75,22 +92,39 @@ auto NewGradient(int width, COLORREF left, COLORREF right)
                        Gdiplus::WrapModeTile);
 }
 
-void FillSmoothly(Gdiplus::GpGraphics* graphics, Gdiplus::GpBrush* brush, Gdiplus::GpPath* path)
+using Outline = std::vector<Gdiplus::GpPointF>;
+
+/// A clockwise arc of the top ellipse, as short lines. The arcs of GDI+ will not do: under Wine they are so
+/// loose that the rims of two slices miss each other, and flattening them more finely can overflow the stack.
+Outline OutlineOf(const Disc& disc, const Arc& arc)
 {
-    // Left to itself, GDI+ may follow an arc so loosely that the rims of two slices miss each other.
-    constexpr float TolerancePixels = 0.05F;
-    Gdip::GdipFlattenPath(path, nullptr, TolerancePixels);
-    Gdip::GdipFillPath(graphics, brush, path);
+    // A chord over the angle a strays from a circle of the diameter d by d * a * a / 16.
+    constexpr double TolerancePixels = 0.05;
+    const double longestStep = std::sqrt(16 * TolerancePixels / std::max(disc.width, disc.height));
+    const double step = std::numbers::pi / std::ceil(std::numbers::pi / longestStep);
+
+    // All arcs take their corners from the same steps, so that a top and its wall leave no gap.
+    const double from = disc.Unflatten(arc.start);
+    const double to = disc.Unflatten(arc.start + arc.sweep);
+    Outline outline{disc.PointAt(from)};
+    for (int corner = static_cast<int>(from / step) + 1; corner * step < to; ++corner)
+        outline.push_back(disc.PointAt(corner * step));
+    outline.push_back(disc.PointAt(to));
+    return outline;
 }
 
-void FillWallPiece(Gdiplus::GpGraphics* graphics, Gdiplus::GpBrush* brush, const Disc& disc, float start,
-                   float end)
+void Fill(Gdiplus::GpGraphics* graphics, Gdiplus::GpBrush* brush, const Outline& outline)
 {
-    // The path joins the two arcs by itself, with the upright edges of the wall.
-    const auto path = MakeGdiplus(Gdip::GdipCreatePath, Gdiplus::FillModeAlternate);
-    Gdip::GdipAddPathArc(path.get(), 0, 0, disc.width, disc.height, start, end - start);
-    Gdip::GdipAddPathArc(path.get(), 0, disc.depth, disc.width, disc.height, end, start - end);
-    FillSmoothly(graphics, brush, path.get());
+    Gdip::GdipFillPolygon(graphics, brush, outline.data(), static_cast<int>(outline.size()),
+                          Gdiplus::FillModeAlternate);
+}
+
+void FillWallPiece(Gdiplus::GpGraphics* graphics, Gdiplus::GpBrush* brush, const Disc& disc, const Arc& arc)
+{
+    Outline wall = OutlineOf(disc, arc);
+    for (std::size_t upper = wall.size(); upper-- > 0;)
+        wall.push_back({wall[upper].X, wall[upper].Y + disc.depth});
+    Fill(graphics, brush, wall);
 }
 
 /// The front of the disc is the first half of each turn, and a rim that passes the seam meets it twice.
@@ -100,7 +134,7 @@ void FillWall(Gdiplus::GpGraphics* graphics, Gdiplus::GpBrush* brush, const Disc
         const double start = std::max(rim.start - turn, 0.0);
         const double end = std::min(rim.start + rim.sweep - turn, HalfTurn);
         if (start < end)
-            FillWallPiece(graphics, brush, disc, static_cast<float>(start), static_cast<float>(end));
+            FillWallPiece(graphics, brush, disc, {start, end - start});
     }
 }
 
@@ -108,10 +142,9 @@ void FillSlice(Gdiplus::GpGraphics* graphics, const Disc& disc, const Arc& rim, 
                COLORREF second)
 {
     const int chartWidth = static_cast<int>(disc.width) + 1;
-    const auto top = MakeGdiplus(Gdip::GdipCreatePath, Gdiplus::FillModeAlternate);
-    Gdip::GdipAddPathPie(top.get(), 0, 0, disc.width, disc.height, static_cast<float>(rim.start),
-                         static_cast<float>(rim.sweep));
-    FillSmoothly(graphics, NewGradient(chartWidth, first, second).get(), top.get());
+    Outline top = OutlineOf(disc, rim);
+    top.emplace_back(disc.width / 2, disc.height / 2);
+    Fill(graphics, NewGradient(chartWidth, first, second).get(), top);
     FillWall(graphics, NewGradient(chartWidth, second, first).get(), disc, rim);
 }
 
@@ -248,6 +281,8 @@ void Pie3dWidget::OnDraw(CDC& dc, const CRect&)
     const auto chart = MakeGdiplus(Gdip::GdipCreateBitmapFromScan0, bounds.Width(), bounds.Height(), 0,
                                    PixelFormat32bppARGB, nullptr);
     const auto graphics = MakeGdiplus(Gdip::GdipGetImageGraphicsContext, chart.get());
+    if (!graphics)
+        return;
     Gdip::GdipSetSmoothingMode(graphics.get(), Gdiplus::SmoothingModeAntiAlias);
     for (const PieItem& slice : m_slices) {
         if (const std::optional<Arc> rim = RimOf(disc, slice, total)) {

@@ -62,7 +62,6 @@ struct GdiplusDeleter {
     {
         Gdip::GdipDisposeImageAttributes(attributes);
     }
-    void operator()(Gdiplus::GpPath* path) const { Gdip::GdipDeletePath(path); }
 };
 
 /// Owns an object of the flat interface.

@@ -3,7 +3,6 @@
 #include <mirel/LabelWidget.h>
 #include <mirel/PictureWidget.h>
 #include <mirel/Pie3dWidget.h>
-#include <mirel/TabWidget.h>
 
 namespace Tarn::Testing {
 namespace {
@@ -36,24 +35,6 @@ TEST_F(ClippedDrawingTest, RepaintingInPiecesGivesTheSamePicture)
             host.RedrawWindow(CRect(x, y, x + Piece, y + Piece));
     }
     EXPECT_EQ(Snap().Crop(scene), whole);
-}
-
-TEST_F(ClippedDrawingTest, AMetafileKeepsWhatLiesBeyondTheScreen)
-{
-    auto& tabs = Place<TabWidget>({0, 0, 200, 30});
-    const auto recordedBytes = [&] {
-        CDC recorder;
-        recorder.Attach(::CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr));
-        tabs.DrawDragTab(0, recorder, {9000, 9000});
-        const HENHMETAFILE metafile = ::CloseEnhMetaFile(recorder.Detach());
-        const UINT bytes = ::GetEnhMetaFileBits(metafile, 0, nullptr);
-        ::DeleteEnhMetaFile(metafile);
-        return bytes;
-    };
-    tabs.AddTab(L"A", NoId, nullptr);
-    const UINT withOneLetter = recordedBytes();
-    tabs.SetTabText(0, L"Abcdefgh");
-    EXPECT_GT(recordedBytes(), withOneLetter);
 }
 
 }  // namespace

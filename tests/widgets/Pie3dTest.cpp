@@ -120,5 +120,16 @@ TEST_F(Pie3dTest, SlicesAreAddressedByIndex)
     EXPECT_FALSE(pie.GetPieValue(2, read.value) || pie.SetPieValue(2, 1) || pie.RemovePie(2));
 }
 
+TEST_F(Pie3dTest, DrawsAnArcThatGdiplusCannotFlatten)
+{
+    // Wine's GdipFlattenPath overflows the stack on this one.
+    constexpr double Start = 303.44967200;
+    pie.SetWidgetRect(CRect(0, 0, 580, 356));
+    pie.Set3dHeight(36);
+    pie.SetTotalValue(360);
+    pie.AddPie(Start, 380 - Start, TRUE, 0);
+    EXPECT_LT(ColorDistance(PixelAt({500, 120}), Colors::Red), 8);
+}
+
 }  // namespace
 }  // namespace Tarn::Testing
