@@ -5,6 +5,15 @@
 #include <mirel/WndHelper.h>
 
 namespace Tarn::Mirel {
+namespace {
+
+/// While one of these is held, the system paints it in the standard look.
+bool IsSystemButton(UINT hitTest)
+{
+    return hitTest == HTMINBUTTON || hitTest == HTMAXBUTTON || hitTest == HTCLOSE || hitTest == HTHELP;
+}
+
+}  // namespace
 
 FrameSkinEngine::FrameSkinEngine() = default;
 
@@ -100,6 +109,16 @@ BOOL FramedWindow<Window>::OnNcActivate(BOOL active)
 }
 
 template <class Window>
+LRESULT FramedWindow<Window>::OnCaptionChanged(WPARAM, LPARAM)
+{
+    const LifeWatch self(*this);
+    const LRESULT result = this->Default();
+    if (self && this->IsWindowVisible())
+        OnNcPaint();
+    return result;
+}
+
+template <class Window>
 CPoint FramedWindow<Window>::ScreenToFrame(CPoint point)
 {
     WndHelper::ScreenToNonClient(this->m_hWnd, &point);
@@ -113,9 +132,12 @@ void FramedWindow<Window>::OnNcLButtonDblClk(UINT, CPoint point)
 }
 
 template <class Window>
-void FramedWindow<Window>::OnNcLButtonDown(UINT, CPoint point)
+void FramedWindow<Window>::OnNcLButtonDown(UINT hitTest, CPoint point)
 {
+    const LifeWatch self(*this);
     this->ThenDefault([&] { this->OnWidgetMouseLeftDown(WidgetLayerFrame, ScreenToFrame(point)); });
+    if (self && IsSystemButton(hitTest))
+        OnNcPaint();
 }
 
 template <class Window>

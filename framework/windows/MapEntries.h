@@ -12,6 +12,7 @@
 #define ON_WM_SKINNED_FRAME()                                                                                \
     ON_WM_NCPAINT() ON_WM_NCACTIVATE() ON_WM_NCMOUSEMOVE()                                                   \
     ON_WM_NCLBUTTONDOWN() ON_WM_NCLBUTTONUP() ON_WM_NCLBUTTONDBLCLK()                                        \
-    ON_WM_NCRBUTTONDOWN() ON_WM_NCRBUTTONUP() ON_WM_NCRBUTTONDBLCLK()
+    ON_WM_NCRBUTTONDOWN() ON_WM_NCRBUTTONUP() ON_WM_NCRBUTTONDBLCLK()                                        \
+    ON_MESSAGE(WM_SETTEXT, &ThisClass::OnCaptionChanged) ON_MESSAGE(WM_SETICON, &ThisClass::OnCaptionChanged)
 
 // clang-format on

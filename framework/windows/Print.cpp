@@ -2,6 +2,7 @@
 
 #include "framework/resources/Dib24.h"
 #include "framework/resources/Gdi.h"
+#include "framework/resources/SkinDrawing.h"
 
 #include <mirel/DrawHelper.h>
 #include <tarn/common/VideoProcessor.h>
@@ -43,16 +44,6 @@ int ScreenFontPointSize()
     ::GetTextMetricsW(screen.m_hDC, &metrics);
     return ::MulDiv(metrics.tmHeight - metrics.tmInternalLeading, PointsPerInch,
                     screen.GetDeviceCaps(LOGPIXELSY));
-}
-
-CSize MeasureLine(CDC* dc, const wchar_t* text)
-{
-    if (!dc || !text || !*text)
-        return {0, 0};
-    CRect bounds(0, 0, 1000, 1000);
-    if (!DrawHelper::DrawTextW(dc->m_hDC, text, &bounds, DT_CALCRECT | DT_SINGLELINE))
-        return {0, 0};
-    return bounds.Size();
 }
 
 bool CanStretch(const CDC* dc, const CRect& rect, int width, int height)
@@ -174,12 +165,12 @@ HFONT Print::CreateFontW(CDC* printerDC, const wchar_t* face, int pointSize, int
 
 int Print::GetCharHeight(CDC* dc)
 {
-    return MeasureLine(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").cy;
+    return dc ? MeasureLine(dc->m_hDC, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").cy : 0;
 }
 
 int Print::GetCharWidthW(CDC* dc, const wchar_t* text)
 {
-    return MeasureLine(dc, text).cx;
+    return dc && text ? MeasureLine(dc->m_hDC, text).cx : 0;
 }
 
 int Print::DrawBitmap(CDC* dc, const RECT& rect, HBITMAP bitmap, int width, int height)

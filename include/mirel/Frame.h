@@ -48,6 +48,8 @@ protected:
     afx_msg void OnNcRButtonDblClk(UINT hitTest, CPoint point);
     afx_msg void OnNcRButtonDown(UINT hitTest, CPoint point);
     afx_msg void OnNcRButtonUp(UINT hitTest, CPoint point);
+    /// For WM_SETTEXT and WM_SETICON, whose default processing paints the standard frame over the skin.
+    afx_msg LRESULT OnCaptionChanged(WPARAM wParam, LPARAM lParam);
 
     /// Records the state of WM_NCACTIVATE and tells the system, without letting it paint the frame.
     BOOL SetActivated(BOOL active);

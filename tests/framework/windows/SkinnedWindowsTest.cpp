@@ -109,6 +109,29 @@ TEST_F(SkinnedWindowsTest, FrameWidgetsPaintTheFrameAndFollowTheActivation)
     EXPECT_EQ(WindowPixel(*frame, {390, 10}), Colors::Blue);
 }
 
+TEST_F(SkinnedWindowsTest, TheSystemLeavesNothingOfTheStandardFrameOnTheSkin)
+{
+    constexpr CPoint Title{200, 12};
+    constexpr CPoint CloseButton{390, 8};
+    frame->SetColorTone(Colors::Green, 0, Colors::Blue, 0);
+    frame->UpdateDraw(TRUE);
+
+    frame->SetWindowText(L"Title");
+    EXPECT_EQ(frame->GetWindowTextLength(), 5);
+    EXPECT_EQ(WindowPixel(*frame, Title), Colors::Blue);
+    frame->SetIcon(::LoadIconW(nullptr, IDI_WARNING), FALSE);
+    EXPECT_EQ(WindowPixel(*frame, Title), Colors::Blue);
+
+    // The close button is pressed, and released elsewhere. The system's loop for it serves no timer, so its
+    // input has to be waiting.
+    mouse.MoveTo(OnScreen(Title));
+    frame->PostMessage(WM_MOUSEMOVE);
+    frame->PostMessage(WM_LBUTTONUP);
+    frame->SendMessage(WM_NCLBUTTONDOWN, HTCLOSE);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(WindowPixel(*frame, CloseButton), Colors::Blue);
+}
+
 TEST_F(SkinnedWindowsTest, TheCaptionReachesFrameWidgetsAndStillDragsTheWindow)
 {
     auto* caption = new Probe(log, "caption", 2);
