@@ -51,6 +51,23 @@ TEST_F(GalleryTest, TheCaptionButtonsWork)
     EXPECT_FALSE(::IsWindow(window));
 }
 
+TEST_F(GalleryTest, ASmallWindowScrollsToTheFarCornerOfThePage)
+{
+    const Page* page = frame->ShowPage(Pages().front().name);
+    frame->MoveWindow(0, 0, 800, 600);
+    PumpMessages();
+    CRect view;
+    page->GetParent()->GetWindowRect(&view);
+
+    Mouse mouse;
+    mouse.Wheel(view.CenterPoint(), -10);
+    mouse.Drag({view.left + 20, view.bottom + 6}, {view.right, view.bottom + 6});
+    CRect shown;
+    page->GetWindowRect(&shown);
+    EXPECT_EQ(shown.Size(), PageSize);
+    EXPECT_EQ(shown.BottomRight(), view.BottomRight());
+}
+
 TEST_F(GalleryTest, EveryPageSurvivesAnySizeAndLeavesNothingBehind)
 {
     const auto visit = [&](const std::wstring& name) {

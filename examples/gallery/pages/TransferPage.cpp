@@ -52,7 +52,9 @@ void WriteText(CDC& dc, const std::wstring& text, CRect rect, COLORREF color, UI
 /// A host's own widget: it has a function paint it, and sends WidgetCmdPress for either mouse button.
 class Tile : public Widget, public WidgetDrawEvent, public WidgetMouseEvent {
 public:
-    Tile() : Widget(0) {}
+    static constexpr std::uint64_t Type = 100;  ///< Any number that WidgetType does not use.
+
+    Tile() : Widget(Type) {}
 
     using Widget::Bounds;
     std::function<void(CDC&, const CRect&)> paint;
@@ -74,6 +76,9 @@ private:
     }
 
     int OnMouseRightDown(CPoint point) override { return OnMouseLeftDown(point); }
+    // A second press that follows the first quickly arrives as a double-click.
+    int OnMouseLeftDoubleClick(CPoint point) override { return OnMouseLeftDown(point); }
+    int OnMouseRightDoubleClick(CPoint point) override { return OnMouseLeftDown(point); }
 };
 
 /// The layout as a printed page. Every measure is a share of the page, so the preview uses the same code.
@@ -135,8 +140,9 @@ private:
     {
         BITMAPINFO format{};
         format.bmiHeader = {sizeof format.bmiHeader, IconSize, IconSize, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+        void* pixels = nullptr;
         CBitmap bitmap;
-        bitmap.Attach(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, nullptr, nullptr, 0));
+        bitmap.Attach(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
         CDC memory;
         memory.CreateCompatibleDC(nullptr);
         CBitmap* previous = memory.SelectObject(&bitmap);
@@ -219,8 +225,8 @@ private:
                 };
         }
         card.NewRow();
-        AddButton(card.Next(116), ClearButton, L"Clear slots",
-                  NewButtonSkin(Face::Normal, L"transfer/trash"));
+        AddButton(card.Next(116), ClearButton, L"Clear slots", NewButtonSkin(Face::Normal, L"transfer/trash"),
+                  ButtonStyleLeft);
     }
 
     void BuildPrinting()
@@ -235,7 +241,7 @@ private:
         };
         card.NewRow();
         AddButton(card.Next(92), PrintButton, L"Print\u2026",
-                  NewButtonSkin(Face::Primary, L"transfer/printer"));
+                  NewButtonSkin(Face::Primary, L"transfer/printer"), ButtonStyleLeft);
     }
 
     void DrawTile(CDC& dc, const CRect& rect, TileFace face, const Device* device)
@@ -243,8 +249,8 @@ private:
         constexpr int NameHeight = 24;
         m_faces->DrawImage(face, dc, rect);
         if (!device) {
-            WriteText(dc, L"Drop a device here", rect,
-                      face == Lit ? Palette::AccentText : Palette::TextDisabled, DT_CENTER);
+            WriteText(dc, L"Drop a device here", rect, face == Lit ? Palette::AccentText : Palette::TextDim,
+                      DT_CENTER);
             return;
         }
         const CPoint corner = rect.CenterPoint() - CSize(IconSize / 2, (IconSize + NameHeight) / 2);

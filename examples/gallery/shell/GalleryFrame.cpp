@@ -13,13 +13,13 @@ enum : std::uint32_t {
     PageSummary,
     EventMark,
     EventText,
-    PagePanel,
+    ViewportId,
     FirstPageButton = 100,
     LastPageButton = 199,
 };
 
 constexpr SIZE ClientSize{1280, 760};
-constexpr SIZE SmallestClientSize{640, 400};
+constexpr int SmallestClientWidth = 720;
 constexpr int SideBarWidth = 212;
 constexpr int SideBarItemHeight = 36;
 constexpr int Margin = 4;
@@ -29,6 +29,7 @@ constexpr int TitleTop = 14;
 constexpr int TitleHeight = 26;
 constexpr int SummaryHeight = 20;
 constexpr int HeaderHeight = 72;
+constexpr int PixelsPerWheelNotch = 60;
 
 /// In the middle of the work area, and no larger than it.
 CRect CenteredOnDesktop(const CWnd& window, CSize size)
@@ -44,6 +45,7 @@ CRect CenteredOnDesktop(const CWnd& window, CSize size)
 BEGIN_MESSAGE_MAP(GalleryFrame, Frame)
     ON_WM_SIZE()
     ON_WM_GETMINMAXINFO()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 BEGIN_WIDGET_MAP(GalleryFrame, Frame)
@@ -68,21 +70,13 @@ Page* GalleryFrame::ShowPage(const std::wstring& name)
     if (!info)
         return nullptr;
 
-    RemovePanel(PagePanel);
     for (std::size_t index = 0; index < Pages().size(); ++index)
         static_cast<ButtonWidget*>(GetWidget(FirstPageButton + index))->SetPressed(&Pages()[index] == info);
     SetLabel(PageTitle, info->title);
     SetLabel(PageSummary, info->summary);
+    m_viewport.Clear();  // The page may still report as it goes.
     SetLabel(EventText, L"The last event that the page receives is shown here.");
-
-    std::unique_ptr<Page> made = info->make();
-    if (!made->Open(*this, PagePanel, [this](const std::wstring& event) { SetLabel(EventText, event); }))
-        return nullptr;
-    Page* page = made.release();
-    AddPanel(page);
-    Layout();
-    page->ShowWindow(SW_SHOW);
-    return page;
+    return m_viewport.Show(*info, [this](const std::wstring& event) { SetLabel(EventText, event); });
 }
 
 void GalleryFrame::OnEngineCreate()
@@ -99,6 +93,7 @@ void GalleryFrame::OnEngineCreate()
     SkinResource* mark = Skin(m_skins, EventMark).Image(PictureSkinSlots::Default, L"shell/event");
     AddWidget(MakeWidget<PictureWidget>(EventMark, {}, mark).release());
     AddWidget(MakeLabel(EventText, {}, {}, Palette::TextDim).release());
+    m_viewport.Create(ChildWindowStyle | WS_CLIPCHILDREN, ViewportId, this, CRect());
 }
 
 LRESULT GalleryFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -116,7 +111,14 @@ void GalleryFrame::OnSize(UINT type, int cx, int cy)
 
 void GalleryFrame::OnGetMinMaxInfo(MINMAXINFO* info)
 {
-    info->ptMinTrackSize = CPoint(Chrome::WindowSize(SmallestClientSize));
+    const int sideBarHeight = static_cast<int>(Pages().size()) * (SideBarItemHeight + Margin);
+    info->ptMinTrackSize = CPoint(Chrome::WindowSize({SmallestClientWidth, sideBarHeight}));
+}
+
+BOOL GalleryFrame::OnMouseWheel(UINT, short delta, CPoint)
+{
+    m_viewport.ScrollDown(-delta * PixelsPerWheelNotch / WHEEL_DELTA);
+    return TRUE;
 }
 
 void GalleryFrame::AddSideBar()
@@ -150,8 +152,7 @@ void GalleryFrame::Layout()
 
     // The page is a window with square corners, so it keeps clear of the backdrop's round ones.
     const CRect page(backdrop.left + Gap, HeaderHeight, backdrop.right - Gap, backdrop.bottom - Gap);
-    if (Panel* panel = GetPanel(PagePanel))
-        panel->MoveWindow(page);
+    m_viewport.MoveWindow(page);
 
     const int left = page.left + CardPadding;
     const CRect title(left, TitleTop, page.right, TitleTop + TitleHeight);

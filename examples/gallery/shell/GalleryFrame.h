@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Chrome.h"
-#include "shell/Page.h"
+#include "shell/Viewport.h"
 
 namespace Gallery {
 
@@ -21,6 +21,7 @@ protected:
 
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* info);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
 
     DECLARE_MESSAGE_MAP()
     DECLARE_WIDGET_MAP()
@@ -35,6 +36,7 @@ private:
 
     Chrome m_chrome{*this};
     SkinResourcePool m_skins;
+    Viewport m_viewport;
 };
 
 }  // namespace Gallery

@@ -62,4 +62,6 @@ def draw(sheet):
     draw_caption(sheet)
     draw_side_bar(sheet)
     sheet.box("backdrop", plate(24, 24, BACKDROP, LINE, radius=8), cap=8)
+    sheet.image("scroll-across", Canvas(120, 12).paste(plate(120, 6, LINE_STRONG, radius=3), 0, 4))
+    sheet.image("scroll-down", Canvas(12, 120).paste(plate(6, 120, LINE_STRONG, radius=3), 4, 0))
     sheet.image("event", Canvas(8, 8).fill(circle(4, 4, 3.5), ACCENT_BRIGHT))
