@@ -1,5 +1,7 @@
 #include "controls/multipane/ViewCtrl.h"
 
+#include "framework/windows/WindowTools.h"
+
 #include <mirel/FontResource.h>
 #include <mirel/SplitterWidget.h>
 
@@ -49,19 +51,6 @@ void PlaceSplitter(Pane& pane, const PaneStack::Place& place, int fillHeight)
     splitter.SetWidgetRect(place.splitter);
     splitter.SetRange(PanePixels(pane.min), pane.fill ? fillHeight : PanePixels(pane.max));
     splitter.SetPos(place.ownHeight);
-}
-
-int ScrollTarget(UINT code, UINT thumb, const SCROLLINFO& bar)
-{
-    switch (code) {
-    case SB_LINEUP: return bar.nPos - LineStep;
-    case SB_LINEDOWN: return bar.nPos + LineStep;
-    case SB_PAGEUP: return bar.nPos - static_cast<int>(bar.nPage);
-    case SB_PAGEDOWN: return bar.nPos + static_cast<int>(bar.nPage);
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return LOWORD(thumb);
-    default: return bar.nPos;
-    }
 }
 
 }  // namespace
@@ -249,7 +238,8 @@ void MultiPaneCtrl::ViewCtrl::OnVScroll(UINT code, UINT thumb, CScrollBar*)
 {
     SCROLLINFO bar{};
     GetScrollInfo(SB_VERT, &bar);
-    SetScrollPos(SB_VERT, std::max(std::min(ScrollTarget(code, thumb, bar), GetScrollLimit(SB_VERT)), 0),
+    SetScrollPos(SB_VERT,
+                 std::max(std::min(ScrollTarget(bar, code, thumb, LineStep), GetScrollLimit(SB_VERT)), 0),
                  TRUE);
     RecalcLayout(TRUE);
 }

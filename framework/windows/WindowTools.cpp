@@ -86,6 +86,21 @@ void PostPointerPosition(HWND window)
         ::PostMessageW(window, WM_NCMOUSEMOVE, ::DefWindowProcW(window, WM_NCHITTEST, 0, onScreen), onScreen);
 }
 
+int ScrollTarget(const SCROLLINFO& bar, UINT code, UINT thumbPosition, int line)
+{
+    const int page = static_cast<int>(bar.nPage);
+    switch (code) {
+    case SB_LINEUP: return bar.nPos - line;
+    case SB_LINEDOWN: return bar.nPos + line;
+    case SB_PAGEUP: return bar.nPos - page;
+    case SB_PAGEDOWN: return bar.nPos + page;
+    // The framework may have widened the 16 bits with their sign.
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return LOWORD(thumbPosition);
+    default: return bar.nPos;
+    }
+}
+
 void UpdateMenuItems(CWnd& window, const LifeWatch& windowLife, CMenu* menu)
 {
     if (!menu)

@@ -17,6 +17,9 @@ void ExcludeChildren(CDC& dc, HWND parent);
 /// really moves.
 void PostPointerPosition(HWND window);
 
+/// The position that a WM_HSCROLL or WM_VSCROLL asks for, which may lie outside the bar's range.
+int ScrollTarget(const SCROLLINFO& bar, UINT code, UINT thumbPosition, int line);
+
 /// Lets the window's command-UI handlers update the items of a menu that is about to open.
 void UpdateMenuItems(CWnd& window, const LifeWatch& windowLife, CMenu* menu);
 

@@ -1,5 +1,6 @@
 // Where everything lies, and scrolling.
 
+#include "framework/windows/WindowTools.h"
 #include "video/timeline/TimelineState.h"
 
 namespace Tarn::Mirel {
@@ -19,21 +20,6 @@ Headers::Stretch StretchOf(TimelineCtrl::ScaleMode mode)
     case TimelineCtrl::ScaleAuto: return Headers::Stretch::AboveMinimum;
     case TimelineCtrl::ScaleStretch: return Headers::Stretch::Always;
     default: return Headers::Stretch::Never;
-    }
-}
-
-int ScrollTarget(const SCROLLINFO& bar, UINT code, UINT thumbPosition, int line)
-{
-    const int page = static_cast<int>(bar.nPage);
-    switch (code) {
-    case SB_LINEUP: return bar.nPos - line;
-    case SB_LINEDOWN: return bar.nPos + line;
-    case SB_PAGEUP: return bar.nPos - page;
-    case SB_PAGEDOWN: return bar.nPos + page;
-    // The framework may have widened the 16 bits with their sign.
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return LOWORD(thumbPosition);
-    default: return bar.nPos;
     }
 }
 
