@@ -31,6 +31,8 @@ public:
     ModalSteps& operator=(const ModalSteps&) = delete;
     ~ModalSteps();
 
+    /// A step may call this to go on.
+    void Append(std::function<void()> step) { m_steps.push_back(std::move(step)); }
     bool AllDone() const { return m_steps.empty(); }
 
 private:
