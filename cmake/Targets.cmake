@@ -29,6 +29,9 @@ function(mirel_dll name)
     add_library(${name} SHARED)
     add_library(Tarn::${name} ALIAS ${name})
     mirel_sources(${name} ${arg_SOURCES})
+    if(MIREL_CHECKED)
+        target_compile_options(${name} PRIVATE -Og)  # Unoptimised drawing would slow the soak down severalfold.
+    endif()
     set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${arg_FILE} DEFINE_SYMBOL ${arg_SYMBOL})
     target_include_directories(${name} PUBLIC
         $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/${arg_HEADERS}> $<INSTALL_INTERFACE:include>)

@@ -7,8 +7,9 @@ namespace {
 
 constexpr int HighestTimerId = 8;
 constexpr int Overshoot = 60;
-constexpr WORD Keys[] = {VK_TAB,  VK_RETURN, VK_BACK, VK_DELETE, VK_SPACE, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME,
-                         VK_END,  VK_PRIOR,  VK_NEXT, '0',       '1',      '2',     '3',      '9',   'A'};
+constexpr WORD Keys[] = {VK_TAB, VK_RETURN, VK_BACK, VK_DELETE, VK_SPACE, VK_LEFT, VK_RIGHT,
+                         VK_UP,  VK_DOWN,   VK_HOME, VK_END,    VK_PRIOR, VK_NEXT, '0',
+                         '1',    '2',       '3',     '9',       'A'};
 
 BOOL CALLBACK CollectVisible(HWND window, LPARAM list)
 {
@@ -20,11 +21,13 @@ BOOL CALLBACK CollectVisible(HWND window, LPARAM list)
     return TRUE;
 }
 
-/// The system follows these presses in loops that take nothing but mouse messages, so no modal step would run.
+/// The system follows these presses in loops that take nothing but mouse messages, so no modal step would
+/// run.
 LRESULT CALLBACK ReleaseOnCaption(int code, WPARAM removal, LPARAM messagePointer)
 {
     const MSG& message = *reinterpret_cast<const MSG*>(messagePointer);
-    const bool onButton = message.wParam == HTCLOSE || message.wParam == HTMINBUTTON || message.wParam == HTMAXBUTTON;
+    const bool onButton =
+        message.wParam == HTCLOSE || message.wParam == HTMINBUTTON || message.wParam == HTMAXBUTTON;
     if (message.message == WM_NCRBUTTONDOWN)
         ::mouse_event(MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
     else if (message.message == WM_NCLBUTTONDOWN && onButton)
@@ -34,7 +37,10 @@ LRESULT CALLBACK ReleaseOnCaption(int code, WPARAM removal, LPARAM messagePointe
 
 }  // namespace
 
-RandomUser::RandomUser(Dice& dice) : m_dice(dice), m_modalSteps{[this] { ActInModalLoop(); }}, m_hook(::SetWindowsHookExW(WH_GETMESSAGE, ReleaseOnCaption, nullptr, ::GetCurrentThreadId())) {}
+RandomUser::RandomUser(Dice& dice)
+    : m_dice(dice), m_modalSteps{[this] { ActInModalLoop(); }},
+      m_hook(::SetWindowsHookExW(WH_GETMESSAGE, ReleaseOnCaption, nullptr, ::GetCurrentThreadId()))
+{}
 
 RandomUser::~RandomUser()
 {
@@ -110,7 +116,8 @@ void RandomUser::Disturb()
         const CSize size = m_dice.Size({900, 600});
         // The inner windows of system controls are the system's business.
         if (CWnd::FromHandlePermanent(window))
-            ::SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
     }
     default:
@@ -126,7 +133,8 @@ HWND RandomUser::PickWindow()
     return windows.empty() ? nullptr : m_dice.Pick(windows);
 }
 
-/// Near the last point, or in a widget, or in or just outside a window: blind aim would miss everything small.
+/// Near the last point, or in a widget, or in or just outside a window: blind aim would miss everything
+/// small.
 CPoint RandomUser::PickPoint()
 {
     CRect area(m_cursor, CSize(1, 1));

@@ -24,7 +24,8 @@ public:
 /// The gallery, a page in each round.
 std::unique_ptr<Scene> MakeGalleryScene();
 
-/// One widget or control in each round, without an application object, in a host whose handlers do their worst.
+/// One widget or control in each round, without an application object, in a host whose handlers do their
+/// worst.
 std::unique_ptr<Scene> MakeHostileScene();
 
 }  // namespace Tarn::Testing

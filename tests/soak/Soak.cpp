@@ -26,7 +26,8 @@ void RunRound(Scene& scene, const std::string& mode, std::uint64_t seed)
 {
     Dice dice(seed);
     const std::string shown = scene.Open(seed % scene.VariantCount(), dice);
-    Note(shown + ". To repeat it: scripts/soak " + std::to_string(seed) + ' ' + std::to_string(EventsPerRound) + ' ' + mode);
+    Note(shown + ". To repeat it: scripts/soak " + std::to_string(seed) + ' ' +
+         std::to_string(EventsPerRound) + ' ' + mode);
     {
         RandomUser user(dice);
         for (std::uint64_t event = 0; event < EventsPerRound; ++event) {

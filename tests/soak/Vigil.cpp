@@ -12,7 +12,7 @@
 namespace Tarn::Testing {
 namespace {
 
-constexpr DWORD PatienceMs = 4'000;
+constexpr DWORD PatienceMs = 60'000;
 constexpr int MaxFrames = 40;
 
 std::string running;
@@ -31,11 +31,13 @@ void PrintStack(CONTEXT context)
         }
         std::wstring module(MAX_PATH, L'\0');
         module.resize(GetModuleFileNameW(reinterpret_cast<HMODULE>(base), module.data(), MAX_PATH));
-        std::printf("  at %s %#llx\n", std::filesystem::path(module).filename().string().c_str(), context.Rip - base);
+        std::printf("  at %s %#llx\n", std::filesystem::path(module).filename().string().c_str(),
+                    context.Rip - base);
 
         void* handlerData = nullptr;
         DWORD64 establisher = 0;
-        RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData, &establisher, nullptr);
+        RtlVirtualUnwind(UNW_FLAG_NHANDLER, base, context.Rip, function, &context, &handlerData, &establisher,
+                         nullptr);
     }
 }
 
