@@ -87,8 +87,10 @@ void MaskEdit::CreateEdits()
 {
     if (!m_hWnd)
         return;
-    const DWORD style =
-        WS_CHILD | WS_VISIBLE | ES_CENTER | (m_formatType == MaskEditFormatDigit ? ES_NUMBER : 0);
+    // A field that is too narrow for its text must scroll: otherwise it refuses characters, and Wine's edit
+    // control overruns its buffer in trying to make the text fit.
+    const DWORD style = WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL |
+                        (m_formatType == MaskEditFormatDigit ? ES_NUMBER : 0);
     for (int index = 0; index < GetCount(); ++index) {
         FieldItem& item = m_items[index];
         if (!item.isField)
@@ -96,7 +98,7 @@ void MaskEdit::CreateEdits()
         item.edit = std::make_unique<CEdit>();
         item.edit->Create(style, RECT{}, this, FirstEditId + index);
         item.edit->SetFont(GetFont(0));
-        // An edit box refuses what does not fit between its margins, and a field has little room to spare.
+        // A field has little room to spare.
         item.edit->SetMargins(0, 0);
         item.edit->LimitText(item.Length());
     }

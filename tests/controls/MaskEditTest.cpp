@@ -176,5 +176,18 @@ TEST_F(MaskEditTest, EachFormatTypeAcceptsItsCharacters)
     }
 }
 
+TEST_F(MaskEditTest, AFieldThatIsTooNarrowStillTakesAndDeletesCharacters)
+{
+    SetFormat(L"####:####");
+    edit.MoveWindow(0, 0, 40, 40);
+    edit.SetFocus();
+    keyboard.Type(L"1234");
+    keyboard.Press(VK_HOME);
+    keyboard.Press(VK_DELETE);
+    CString text;
+    edit.GetFieldEditCtrl(0)->GetWindowText(text);
+    EXPECT_STREQ(text, L"234");
+}
+
 }  // namespace
 }  // namespace Tarn::Testing

@@ -7,6 +7,14 @@ using namespace Mirel;
 
 constexpr std::int64_t AroundAClockChange = 134'379'648'000'000'000;  // 1 November 2026, 00:00 UTC.
 
+/// Wine's edit control overruns its buffer when a text that is wider than it, and cannot scroll, is cut.
+template <class Kind>
+constexpr DWORD FixedStyle = 0;
+template <>
+constexpr DWORD FixedStyle<EditCtrl> = ES_AUTOHSCROLL;
+template <>
+constexpr DWORD FixedStyle<ComboBox> = CBS_AUTOHSCROLL;
+
 void MeddleWithWindow(CWnd& control, Stage& s)
 {
     s.OneOf([&] { control.MoveWindow(s.Place()); }, [&] { control.EnableWindow(!s.dice.OneIn(4)); },
@@ -30,7 +38,7 @@ Subject Of(const char* name, DWORD styleBits, void (*meddle)(Kind&, Stage&),
            void (*answer)(Stage&, NMHDR&) = nullptr)
 {
     const auto add = [styleBits](Stage& s) {
-        const DWORD style = ChildWindowStyle | s.dice.Bits(styleBits);
+        const DWORD style = ChildWindowStyle | FixedStyle<Kind> | s.dice.Bits(styleBits);
         AddControl<Kind>(s, [&](Kind& control) {
             control.Create(style, SubjectId, s.host.get(), s.Place(), s.skin, nullptr);
         });

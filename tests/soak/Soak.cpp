@@ -7,6 +7,7 @@
 #include "soak/Vigil.h"
 #include "support/GdiLeakCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Tarn::Testing;
@@ -17,8 +18,19 @@ constexpr std::uint64_t EventsPerRound = 250;
 /// Room for what the system caches on first use: glyphs, cursors, the tables of a dialog that opens late.
 constexpr long long HeapSlackBytes = 64 * 1024;
 
+/// The system lends device contexts from a cache, which grows with the most that were ever in use at once.
+int CountGdiObjectsWithFullCache()
+{
+    std::vector<HDC> borrowed(128);
+    std::ranges::generate(borrowed, [] { return GetDC(nullptr); });
+    const int count = CountGdiObjects();
+    for (const HDC dc : borrowed)
+        ReleaseDC(nullptr, dc);
+    return count;
+}
+
 struct Levels {
-    int gdiObjects = CountGdiObjects();
+    int gdiObjects = CountGdiObjectsWithFullCache();
     long long heapBytes = HeapBytesInUse();
 };
 

@@ -81,6 +81,14 @@ void WatchForHang(HANDLE watched)
     Fail("Hang", context);
 }
 
+/// A poisoned heap holds its last freed blocks back and reports them as in use. Empty ones take their place.
+void FlushQuarantine(HANDLE heap)
+{
+    constexpr int MoreThanItHolds = 4096;
+    for (int block = 0; block < MoreThanItHolds; ++block)
+        HeapFree(heap, 0, HeapAlloc(heap, 0, 0));
+}
+
 }  // namespace
 
 void StartVigil()
@@ -106,6 +114,7 @@ long long HeapBytesInUse()
     GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
     long long bytes = 0;
     for (const HANDLE heap : heaps) {
+        FlushQuarantine(heap);
         for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
             if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
                 bytes += entry.cbData;
