@@ -1,5 +1,7 @@
 #include <mirel/PressTracker.h>
 
+#include "framework/windows/WindowTools.h"
+
 #include <mirel/SkinEngine.h>
 
 namespace Tarn::Mirel {
@@ -20,9 +22,7 @@ int PressTracker::IfUncovered(int part) const
     SkinEngine* engine = m_widget.GetSkinEngine();
     if (part == NoPart || !engine || !engine->GetWnd())
         return NoPart;
-    POINT cursor{};
-    ::GetCursorPos(&cursor);
-    const HWND underCursor = ::WindowFromPoint(cursor);
+    const HWND underCursor = ::WindowFromPoint(CursorPosition());
     return underCursor && underCursor == engine->GetWnd()->GetSafeHwnd() ? part : NoPart;
 }
 

@@ -2,6 +2,7 @@
 
 #include <mirel/TabWidget.h>
 
+#include "framework/windows/WindowTools.h"
 #include "widgets/TabParts.h"
 
 #include <cstdlib>
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int DragDistance = 8;
 constexpr std::uint64_t DragPollMilliseconds = 100;
-
-CPoint CursorPosition()
-{
-    CPoint cursor(0, 0);
-    ::GetCursorPos(&cursor);
-    return cursor;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <mirel/CustomDropCtrl.h>
 
+#include "controls/BoundedLength.h"
 #include "controls/dropdown/DropDown.h"
 #include "controls/maskedit/FieldFace.h"
 #include "framework/resources/SkinDrawing.h"
@@ -44,8 +45,7 @@ void CustomDropCtrl::CloseDropDown()
 
 void CustomDropCtrl::SetTextOffset(const RECT& offset)
 {
-    const CRect bounded(BoundedLength(offset.left), BoundedLength(offset.top), BoundedLength(offset.right),
-                        BoundedLength(offset.bottom));
+    const CRect bounded = BoundedRect(offset);
     if (bounded == m_textOffset)
         return;
     m_textOffset = bounded;
@@ -54,7 +54,7 @@ void CustomDropCtrl::SetTextOffset(const RECT& offset)
 
 void CustomDropCtrl::SetDropDownButtonSize(const SIZE& size)
 {
-    const CSize bounded(BoundedLength(size.cx), BoundedLength(size.cy));
+    const CSize bounded = BoundedSize(size);
     if (bounded == m_buttonSize)
         return;
     m_buttonSize = bounded;

@@ -2,24 +2,14 @@
 
 #include "controls/maskedit/FieldFace.h"
 #include "framework/engine/OwnedWindows.h"
-#include "framework/resources/SkinDrawing.h"
+#include "framework/windows/WindowTools.h"
+#include "widgets/ButtonLooks.h"
 
 #include <mirel/ButtonWidget.h>
 #include <mirel/WinApp.h>
 
 namespace Tarn::Mirel {
 namespace {
-
-constexpr SlotCopy ButtonSlots[] = {
-    {DropDownSkinSlots::Button, ButtonSkinSlots::Background},
-    {DropDownSkinSlots::ButtonPressed, ButtonSkinSlots::BackgroundPressed},
-    {DropDownSkinSlots::ButtonHover, ButtonSkinSlots::BackgroundHover},
-    {DropDownSkinSlots::ButtonDisabled, ButtonSkinSlots::BackgroundDisabled},
-    {DropDownSkinSlots::Glyph, ButtonSkinSlots::Icon},
-    {DropDownSkinSlots::GlyphPressed, ButtonSkinSlots::IconPressed},
-    {DropDownSkinSlots::GlyphHover, ButtonSkinSlots::IconHover},
-    {DropDownSkinSlots::GlyphDisabled, ButtonSkinSlots::IconDisabled},
-};
 
 HWND FindMainWindow()
 {
@@ -53,6 +43,10 @@ bool DropPanelHook::Closes(UINT message, WPARAM wParam, LPARAM lParam) const
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: return true;
+    // Of a click in a child window only the activation gets here, which Wine sends without
+    // WM_WINDOWPOSCHANGING. A click in the main window itself closes the panel after it has been handled.
+    case WM_ACTIVATE:
+        return LOWORD(wParam) != WA_INACTIVE && ::WindowFromPoint(CursorPosition()) != GetHookedWindow();
     case WM_COMMAND: return lParam == 0 || LOWORD(wParam) != ::GetDlgCtrlID(m_owner.ControlWindow());
     default: return false;
     }
@@ -76,7 +70,7 @@ DropDown::~DropDown()
 void DropDown::SetUp(SkinResourcePool& innerSkins, SkinResource* skin)
 {
     AddEdgeWidget(m_control, std::make_unique<ButtonWidget>(),
-                  InnerSkin(innerSkins, EdgeWidgetId, skin, ButtonSlots));
+                  InnerSkin(innerSkins, EdgeWidgetId, skin, ButtonLooksFrom(DropDownSkinSlots::Button)));
     m_mainWindow = FindMainWindow();
 }
 

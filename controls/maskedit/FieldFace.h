@@ -5,8 +5,6 @@
 #include <mirel/SkinResource.h>
 #include <mirel/WidgetHandler.h>
 
-#include <algorithm>
-
 namespace Tarn::Mirel {
 
 /// The id of the widget at a field's right edge, and of its skin in the control's private pool.
@@ -21,12 +19,5 @@ COLORREF FieldTextColor(SkinResource* skin, bool enabled);
 void AddEdgeWidget(WidgetHandler& control, std::unique_ptr<Widget> widget, SkinResource* skin);
 /// Enables or disables all client widgets.
 void EnableWidgets(WidgetHandler& control, int enable);
-
-/// Brings a length that the host gave into a range where sums of a few cannot overflow.
-inline int BoundedLength(int pixels)
-{
-    constexpr int FarBeyondAnyWindow = 1 << 20;
-    return std::clamp(pixels, -FarBeyondAnyWindow, FarBeyondAnyWindow);
-}
 
 }  // namespace Tarn::Mirel

@@ -1,10 +1,12 @@
 #include <mirel/MaskEdit.h>
 
+#include "controls/BoundedLength.h"
 #include "controls/maskedit/FieldFace.h"
 #include "framework/resources/Gdi.h"
 #include "framework/resources/SkinDrawing.h"
 #include "framework/windows/WindowTools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <utility>

@@ -21,20 +21,6 @@ MultiPaneCtrl::Child::~Child()
     RemoveAllWidgets();
 }
 
-std::vector<SlotCopy> MultiPaneCtrl::Child::ButtonSlotsAt(std::uint64_t first)
-{
-    using From = MultiPaneButtonSlots;
-    using To = ButtonSkinSlots;
-    return {{first + From::Background, To::Background},
-            {first + From::BackgroundPressed, To::BackgroundPressed},
-            {first + From::BackgroundHover, To::BackgroundHover},
-            {first + From::BackgroundDisabled, To::BackgroundDisabled},
-            {first + From::Icon, To::Icon},
-            {first + From::IconPressed, To::IconPressed},
-            {first + From::IconHover, To::IconHover},
-            {first + From::IconDisabled, To::IconDisabled}};
-}
-
 void MultiPaneCtrl::Child::NotifyOwner(int code, std::uint64_t paneId)
 {
     MultiPaneIdNotify record{{}, paneId};

@@ -31,9 +31,6 @@ protected:
     /// Between the background and the widgets.
     virtual void DrawContent(CDC&) {}
 
-    /// The eight images of a title button or the more button, which begin at that slot of the owner's skin.
-    static std::vector<SlotCopy> ButtonSlotsAt(std::uint64_t first);
-
     /// Adds a visible widget with an empty rectangle, which draws from copies of the listed slots.
     template <class WidgetClass>
     void AddPart(PaneWidget<WidgetClass>& part, PaneWidgetIds ids, std::uint64_t paneId,

@@ -1,5 +1,6 @@
 #include <mirel/MultiPaneCtrl.h>
 
+#include "controls/BoundedLength.h"
 #include "controls/multipane/NavBar.h"
 #include "controls/multipane/ViewCtrl.h"
 
@@ -8,11 +9,6 @@ namespace {
 
 constexpr int WheelStep = 10;
 constexpr int LastThumbPosition = 0xFFFF;
-
-CSize PaneSize(const SIZE& size)
-{
-    return {PanePixels(size.cx), PanePixels(size.cy)};
-}
 
 std::uint64_t PaneIdOf(const NMHDR* header)
 {
@@ -74,7 +70,7 @@ void MultiPaneCtrl::OnSize(UINT, int, int)
 BOOL MultiPaneCtrl::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
     const int step = delta / WHEEL_DELTA < 0 ? WheelStep : -WheelStep;
-    const int position = std::clamp(PanePixels(GetScrollPos(SB_VERT)) + step, 0, LastThumbPosition);
+    const int position = std::clamp(BoundedLength(GetScrollPos(SB_VERT)) + step, 0, LastThumbPosition);
     const LifeWatch self(*this);
     SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position));
     return self && SkinnedControl::OnMouseWheel(flags, delta, point);
@@ -117,20 +113,20 @@ void MultiPaneCtrl::LayOutChildren()
 void MultiPaneCtrl::SetTitleSize(std::uint64_t height, const RECT& margins, const SIZE& expandSize,
                                  const SIZE& collapseSize, const SIZE&)
 {
-    m_metrics.titleHeight = PanePixels(height);
-    m_metrics.titleRightMargin = PanePixels(margins.right);
-    m_metrics.expandWidth = PanePixels(expandSize.cx);
-    m_metrics.collapseWidth = PanePixels(collapseSize.cx);
+    m_metrics.titleHeight = BoundedLength(height);
+    m_metrics.titleRightMargin = BoundedLength(margins.right);
+    m_metrics.expandWidth = BoundedLength(expandSize.cx);
+    m_metrics.collapseWidth = BoundedLength(collapseSize.cx);
     LayOutChildren();
 }
 
 void MultiPaneCtrl::SetNavBarSize(std::uint64_t height, const RECT& margins, const SIZE& navButtonSize,
                                   const SIZE& moreButtonSize)
 {
-    m_metrics.navBarHeight = PanePixels(height);
-    m_metrics.navRightMargin = PanePixels(margins.right);
-    m_metrics.navButton = PaneSize(navButtonSize);
-    m_metrics.moreButton = PaneSize(moreButtonSize);
+    m_metrics.navBarHeight = BoundedLength(height);
+    m_metrics.navRightMargin = BoundedLength(margins.right);
+    m_metrics.navButton = BoundedSize(navButtonSize);
+    m_metrics.moreButton = BoundedSize(moreButtonSize);
     const LifeWatch self(*this);
     RecalcLayout(FALSE);
     if (self)
@@ -139,12 +135,11 @@ void MultiPaneCtrl::SetNavBarSize(std::uint64_t height, const RECT& margins, con
 
 void MultiPaneCtrl::SetOffset(const RECT& offset, std::uint64_t gap)
 {
-    const CRect insets(PanePixels(offset.left), PanePixels(offset.top), PanePixels(offset.right),
-                       PanePixels(offset.bottom));
-    if (insets == m_metrics.offset && PanePixels(gap) == m_metrics.gap)
+    const CRect insets = BoundedRect(offset);
+    if (insets == m_metrics.offset && BoundedLength(gap) == m_metrics.gap)
         return;
     m_metrics.offset = insets;
-    m_metrics.gap = PanePixels(gap);
+    m_metrics.gap = BoundedLength(gap);
     LayOutChildren();
 }
 

@@ -1,5 +1,7 @@
 #include "controls/multipane/NavBar.h"
 
+#include "widgets/ButtonLooks.h"
+
 namespace Tarn::Mirel {
 namespace {
 
@@ -26,7 +28,7 @@ MultiPaneCtrl::NavBar::NavBar(MultiPaneCtrl& owner)
 
 void MultiPaneCtrl::NavBar::OnEngineCreate()
 {
-    AddPart(m_moreButton, MoreButtonIds, 0, ButtonSlotsAt(Slots::MoreButton));
+    AddPart(m_moreButton, MoreButtonIds, 0, ButtonLooksFrom(Slots::MoreButton));
     m_toolTip.SetOwnerWnd(m_hWnd);
     m_toolTip.AddTool(WholeBarTool);
     m_toolTip.Create(this, m_owner.m_toolTipSkin, nullptr, 0);

@@ -1,5 +1,7 @@
 #include "controls/multipane/PaneStack.h"
 
+#include <algorithm>
+
 namespace Tarn::Mirel {
 namespace {
 

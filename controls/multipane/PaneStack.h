@@ -2,20 +2,10 @@
 
 #include <atltypes.h>
 
-#include <algorithm>
-#include <concepts>
 #include <span>
 #include <vector>
 
 namespace Tarn::Mirel {
-
-/// A host's size or coordinate, limited so that the sum over a full stack of panes cannot overflow.
-template <std::integral Number>
-constexpr int PanePixels(Number value)
-{
-    constexpr Number limit = 1 << 22;
-    return static_cast<int>(std::clamp<Number>(value, std::is_signed_v<Number> ? -limit : 0, limit));
-}
 
 /// Where panes lie when they are stacked from the top of a view.
 class PaneStack {

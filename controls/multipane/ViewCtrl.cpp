@@ -1,6 +1,8 @@
 #include "controls/multipane/ViewCtrl.h"
 
+#include "controls/BoundedLength.h"
 #include "framework/windows/WindowTools.h"
+#include "widgets/ButtonLooks.h"
 
 #include <mirel/FontResource.h>
 #include <mirel/SplitterWidget.h>
@@ -49,7 +51,7 @@ void PlaceSplitter(Pane& pane, const PaneStack::Place& place, int fillHeight)
         return;
     pane.splitterRect = place.splitter;
     splitter.SetWidgetRect(place.splitter);
-    splitter.SetRange(PanePixels(pane.min), pane.fill ? fillHeight : PanePixels(pane.max));
+    splitter.SetRange(BoundedLength(pane.min), pane.fill ? fillHeight : BoundedLength(pane.max));
     splitter.SetPos(place.ownHeight);
 }
 
@@ -78,9 +80,9 @@ MultiPaneCtrl::ViewCtrl::ViewCtrl(MultiPaneCtrl& owner)
 
 void MultiPaneCtrl::ViewCtrl::AddWidgetsOf(Pane& pane)
 {
-    AddPart(pane.expandButton, ExpandIds, pane.id, ButtonSlotsAt(Slots::ExpandButton));
-    AddPart(pane.collapseButton, CollapseIds, pane.id, ButtonSlotsAt(Slots::CollapseButton));
-    AddPart(pane.minimizeButton, MinimizeIds, pane.id, ButtonSlotsAt(Slots::MinimizeButton));
+    AddPart(pane.expandButton, ExpandIds, pane.id, ButtonLooksFrom(Slots::ExpandButton));
+    AddPart(pane.collapseButton, CollapseIds, pane.id, ButtonLooksFrom(Slots::CollapseButton));
+    AddPart(pane.minimizeButton, MinimizeIds, pane.id, ButtonLooksFrom(Slots::MinimizeButton));
 
     std::vector<SlotCopy> splitterSlots;
     for (std::uint64_t slot = 0; slot < SplitterSlotCount; ++slot)
@@ -111,8 +113,8 @@ PaneStack::Item MultiPaneCtrl::ViewCtrl::StackItemOf(const Pane& pane)
     if (!ShowsWindow(pane))
         return {ShowsTitle(pane) ? Kind::Collapsed : Kind::Absent, 0};
     if (pane.rule == ResizeFixed)
-        return {Kind::Fixed, PanePixels(pane.size)};
-    return {Kind::Variable, PanePixels(pane.variableSize)};
+        return {Kind::Fixed, BoundedLength(pane.size)};
+    return {Kind::Variable, BoundedLength(pane.variableSize)};
 }
 
 PaneStack MultiPaneCtrl::ViewCtrl::Stack() const
@@ -246,18 +248,23 @@ void MultiPaneCtrl::ViewCtrl::OnVScroll(UINT code, UINT thumb, CScrollBar*)
 
 BOOL MultiPaneCtrl::ViewCtrl::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
 {
-    CPoint point(0, 0);
-    ::GetCursorPos(&point);
+    CPoint point = CursorPosition();
     ScreenToClient(&point);
+    const SplitterWidget* splitter = SplitterAt(point);
     const bool onBorder = hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT;
+    if (onBorder || !splitter)
+        return Child::OnSetCursor(window, hitTest, message);
+    ::SetCursor(::LoadCursor(nullptr, splitter->HitTestSnap(point) ? IDC_HAND : IDC_SIZENS));
+    return TRUE;
+}
+
+const SplitterWidget* MultiPaneCtrl::ViewCtrl::SplitterAt(CPoint point) const
+{
     for (const auto& [id, pane] : m_owner.m_panes) {
-        if (onBorder || !pane.splitter.widget || !pane.splitterShown ||
-            !::PtInRect(&pane.splitterRect, point))
-            continue;
-        ::SetCursor(::LoadCursor(nullptr, pane.splitter.widget->HitTestSnap(point) ? IDC_HAND : IDC_SIZENS));
-        return TRUE;
+        if (pane.splitterShown && ::PtInRect(&pane.splitterRect, point))
+            return pane.splitter.widget;
     }
-    return Child::OnSetCursor(window, hitTest, message);
+    return nullptr;
 }
 
 void MultiPaneCtrl::ViewCtrl::OnExpandButton(std::uint32_t widgetId)

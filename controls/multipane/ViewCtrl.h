@@ -34,6 +34,7 @@ private:
     void OnEngineDestroy() override;
     afx_msg void OnVScroll(UINT code, UINT thumb, CScrollBar* bar);
     afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    const SplitterWidget* SplitterAt(CPoint point) const;
 
     void OnExpandButton(std::uint32_t widgetId);
     void OnCollapseButton(std::uint32_t widgetId);

@@ -35,13 +35,6 @@ bool IsButtonMessage(UINT message)
     return std::ranges::find(messages, message) != std::end(messages);
 }
 
-CPoint PointerPosition()
-{
-    CPoint pointer(0, 0);
-    ::GetCursorPos(&pointer);
-    return pointer;
-}
-
 CRect DesktopAt(CPoint point)
 {
     CRect desktop;
@@ -191,7 +184,7 @@ int ToolTipCtrl::RemoveTool(std::uint64_t id)
 HWND ToolTipCtrl::GetWindowFromPoint(const POINT& screenPoint) const
 {
     const HWND top = ::WindowFromPoint(screenPoint);
-    if (!top || (top != m_owner && ::GetParent(top) != m_owner))
+    if (!top || (top != m_owner && ::GetAncestor(top, GA_PARENT) != m_owner))
         return nullptr;
     POINT point = screenPoint;
     ::ScreenToClient(m_owner, &point);
@@ -229,6 +222,18 @@ bool ToolTipCtrl::IsOnCurrentTool(CPoint pointer) const
     return m_currentTool != 0 && m_currentTool != NoTool && HitTest(pointer, nullptr) == m_currentTool;
 }
 
+bool ToolTipCtrl::HasLeftTool(CPoint pointer) const
+{
+    if (!IsOnCurrentTool(pointer))
+        return true;
+    // The whole owner as a tool matches everywhere, and the owner relays no move that takes the pointer out.
+    UINT flags = 0;
+    HitTest(pointer, &flags);
+    CRect owner(0, 0, 0, 0);
+    ::GetWindowRect(m_owner, &owner);
+    return (flags & ToolFlagAskOwner) && pointer != m_point && !owner.PtInRect(pointer);
+}
+
 void ToolTipCtrl::RelayEvent(MSG* message)
 {
     if (!message || !m_hWnd)
@@ -241,7 +246,7 @@ void ToolTipCtrl::RelayEvent(MSG* message)
 
 void ToolTipCtrl::FollowPointer()
 {
-    CPoint pointer = PointerPosition();
+    CPoint pointer = CursorPosition();
     const UINT id = HitTest(pointer, nullptr);
     if (!m_tools.contains(id)) {
         if (id != m_currentTool)
@@ -282,7 +287,7 @@ void ToolTipCtrl::Show(const wchar_t* text, POINT* point)
 {
     if (!m_hWnd || !IsString(text))
         return;
-    m_point = point ? CPoint(*point) : PointerPosition();
+    m_point = point ? CPoint(*point) : CursorPosition();
     m_text = text;
     KillTimer(LeaveTimerId);
     SetTimer(ShowTimerId, ShowDelayMs, nullptr);
@@ -322,14 +327,14 @@ void ToolTipCtrl::OnTimer(UINT_PTR timerId)
         OnDelayOver();
     else if (timerId != LeaveTimerId)
         Default();
-    else if (!IsOnCurrentTool(PointerPosition()))
+    else if (HasLeftTool(CursorPosition()))
         Hide();
 }
 
 void ToolTipCtrl::OnDelayOver()
 {
     KillTimer(ShowTimerId);
-    const CPoint pointer = PointerPosition();
+    const CPoint pointer = CursorPosition();
     const LifeWatch self(*this);
     bool wanted = IsOnCurrentTool(pointer) && m_tools.contains(m_currentTool);
     // The owner may have changed its mind during the delay. The text stays the one it gave before.
@@ -360,8 +365,9 @@ void ToolTipCtrl::PopUp(CPoint pointer)
                                      : CSize(0, ::GetSystemMetrics(SM_CYCURSOR) - BlankBelowArrow);
     const CPoint corner = KeptOnDesktop(pointer + offset, size);
     SetTimer(LeaveTimerId, LeaveCheckMs, nullptr);
-    SetWindowPos(nullptr, corner.x, corner.y, size.cx, size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // While it was hidden, other windows may have come in front of it: under Wine, even its owner.
+    SetWindowPos(&wndTop, corner.x, corner.y, size.cx, size.cy,
+                 SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 int ToolTipCtrl::GetWindowRegion(CDC* dc, HRGN* region, SIZE* size)
@@ -375,7 +381,7 @@ int ToolTipCtrl::GetWindowRegion(CDC* dc, HRGN* region, SIZE* size)
     CSize extent(bounds.Width() + 2 * TextMargin.cx, bounds.Height() + 2 * TextMargin.cy);
     if (IsBalloon()) {
         extent.cy += TailSize;
-        *region = NewBalloonRegion(extent, PointerPosition());
+        *region = NewBalloonRegion(extent, CursorPosition());
     } else {
         *region = ::CreateRectRgn(0, 0, extent.cx, extent.cy);
     }

@@ -69,6 +69,13 @@ void ExcludeChildren(CDC& dc, HWND parent)
     }
 }
 
+CPoint CursorPosition()
+{
+    CPoint cursor(0, 0);
+    ::GetCursorPos(&cursor);
+    return cursor;
+}
+
 void PostPointerPosition(HWND window)
 {
     // Not the cursor's present position: input that lies before that may still be waiting.

@@ -12,6 +12,9 @@ void RegisterSkinnedClass(const wchar_t* name);
 /// Keeps painting off the visible child windows.
 void ExcludeChildren(CDC& dc, HWND parent);
 
+/// In screen coordinates.
+CPoint CursorPosition();
+
 /// Posts a mouse move for where the pointer is, if that is over the window. Widgets rely on one after the
 /// capture is released, to learn that they are hovered; Windows sends it, but Wine waits until the mouse
 /// really moves.

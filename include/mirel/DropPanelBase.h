@@ -29,7 +29,8 @@ struct DropDownSkinSlots {
 /// an empty pop-up; the panel fills it and gives it its size, in OnEngineCreate for example.
 ///
 /// An open panel closes when the application is activated or deactivated, and when the window that was the
-/// application's main window at the control's creation moves, is clicked, or gets a system key or a command.
+/// application's main window at the control's creation moves, gets a system key or a command, or is
+/// clicked, also in a child window.
 class MIREL_API DropPanelBase : public Panel {
     DECLARE_MESSAGE_MAP()
 

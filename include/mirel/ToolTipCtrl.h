@@ -30,7 +30,7 @@ struct ToolTipGetTextNotify {
 /// child window of the owner, a rectangle of the owner, or the whole owner.
 ///
 /// Call Create and SetOwnerWnd, add tools, and pass the owner's messages to RelayEvent from its
-/// PreTranslateMessage. No tip appears while the program is inactive.
+/// PreTranslateMessage. The tip appears in front of the other windows, and not while the program is inactive.
 ///
 /// Tool ids lie between 1 and 2^32 - 2; a tool with another id is accepted and never shows.
 class MIREL_API ToolTipCtrl : public SkinnedWindow<CWnd> {
@@ -134,6 +134,7 @@ private:
     void StopTimers();
     bool IsBalloon() const { return (GetStyle() & ToolTipStyleBalloon) != 0; }
     bool IsOnCurrentTool(CPoint pointer) const;
+    bool HasLeftTool(CPoint pointer) const;
     void OfferToWidgets(int (SkinEngine::*event)(int, CPoint), CPoint point);
     void Paint(CDC& dc, const CRect& client);
 

@@ -188,6 +188,22 @@ TEST_F(DatePickerTest, ClosingTheDropDownTakesTheDayThatWasClicked)
     EXPECT_EQ(std::ranges::count(host.Notifications(), DatePickerNotifyGetPanel), 1);
 }
 
+TEST_F(DatePickerTest, AClickOnAChildOfTheMainWindowClosesItToo)
+{
+    Panel child;
+    child.Create(Id + 1, &host, CRect(elsewhere, CSize(10, 10)));
+    for (const int day : {6, 7}) {
+        mouse.Click(onButton);
+        Calendar().SetSelDay(2024, 5, day);
+        // As a hovered button does.
+        if (day == 7)
+            child.SetCapture();
+        mouse.Click(elsewhere);
+        EXPECT_FALSE(CalendarPanel::IsOpen());
+        EXPECT_EQ(picker->GetDay(), day);
+    }
+}
+
 TEST_F(DatePickerTest, ADayBeyondItsYearsIsReportedAsTheFieldsShowIt)
 {
     mouse.Click(onButton);

@@ -1,5 +1,6 @@
 #include "support/WindowTest.h"
 
+#include <mirel/ButtonWidget.h>
 #include <mirel/MultiPaneCtrl.h>
 #include <mirel/SplitterWidget.h>
 #include <mirel/ToolTipCtrl.h>
@@ -36,6 +37,25 @@ protected:
     }
 };
 
+/// A host's class that uses the protected operations.
+class DerivedPanes : public MultiPaneCtrl {
+public:
+    using MultiPaneCtrl::GetPane;
+
+    bool routesWheel = false;
+    std::vector<WPARAM> scrollRequests;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VSCROLL)
+            scrollRequests.push_back(wParam);
+        if (message == WM_MOUSEWHEEL && routesWheel)
+            return OnMouseWheel(0, GET_WHEEL_DELTA_WPARAM(wParam), CPoint(lParam));
+        return MultiPaneCtrl::WindowProc(message, wParam, lParam);
+    }
+};
+
 class MultiPaneTest : public WindowTest {
 protected:
     MultiPaneTest()
@@ -49,7 +69,7 @@ protected:
 
     void Create(DWORD style = 0)
     {
-        panes = std::make_unique<MultiPaneCtrl>();
+        panes = std::make_unique<DerivedPanes>();
         ASSERT_TRUE(panes->Create(ChildWindowStyle | style, 9, &host, Place, skin, nullptr));
         panes->SetTitleSize(20, {0, 0, 2, 0}, {16, 1}, {18, 1}, {30, 30});
         panes->SetNavBarSize(30, {0, 0, 1, 0}, {24, 20}, {10, 16});
@@ -98,7 +118,7 @@ protected:
     }
 
     std::map<std::uint64_t, PaneWindow> windows;
-    std::unique_ptr<MultiPaneCtrl> panes = std::make_unique<MultiPaneCtrl>();
+    std::unique_ptr<DerivedPanes> panes = std::make_unique<DerivedPanes>();
 };
 
 TEST_F(MultiPaneTest, AddPaneNeedsAFreeIdAndAWindowFromTheParent)
@@ -183,6 +203,42 @@ TEST_F(MultiPaneTest, TitleButtonsCollapseAndExpandUnlessTheParentForbidsIt)
     mouse.Click(FirstTitleButton);
     EXPECT_THAT(host.Notifications(), ElementsAre(MultiPaneNotifyStateChanging));
     EXPECT_EQ(StateOf(7), PaneExpanded);
+}
+
+TEST_F(MultiPaneTest, AMinimizeButtonThatTheHostBringsOutWorks)
+{
+    Create();
+    Add(7, 100);
+    ButtonWidget& button = *panes->GetPane(7)->minimizeButton.widget;
+    button.SetWidgetRect(CRect(100, 0, 120, 20));
+    button.ShowWidget(TRUE);
+    host.onNotify = [](NMHDR& header) {
+        EXPECT_EQ(RecordOf<MultiPaneStateNotify>(header).state, PaneMinimized);
+        return 0;
+    };
+    mouse.Click({110, 10});
+    EXPECT_THAT(host.Notifications(), ElementsAre(MultiPaneNotifyStateChanging, MultiPaneNotifyStateChanged));
+    EXPECT_EQ(StateOf(7), PaneMinimized);
+}
+
+TEST_F(MultiPaneTest, TheWheelCountsOnlyWhereADerivedClassRoutesIt)
+{
+    Create();
+    panes->SetFocus();
+    mouse.Wheel(MoreButton, -1);
+    EXPECT_THAT(panes->scrollRequests, IsEmpty());
+
+    panes->routesWheel = true;
+    panes->SetScrollRange(SB_VERT, 0, 100000);
+    const struct {
+        int position, notches, requested;
+    } cases[] = {{50, -3, 60}, {50, 1, 40}, {5, 1, 0}, {70000, -1, 65535}};
+    for (const auto& [position, notches, requested] : cases) {
+        panes->SetScrollPos(SB_VERT, position);
+        mouse.Wheel(notches);
+        EXPECT_THAT(std::exchange(panes->scrollRequests, {}),
+                    ElementsAre(MAKEWPARAM(SB_THUMBPOSITION, requested)));
+    }
 }
 
 TEST_F(MultiPaneTest, ANavButtonChangesTheStateByTheStyle)

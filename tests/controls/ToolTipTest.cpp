@@ -112,6 +112,11 @@ TEST_F(ToolTipTest, TheSmallestMatchingIdWins)
     EXPECT_EQ(tip->HitTest(OnScreen(InArea), nullptr), 5U);
     EXPECT_EQ(tip->HitTest(OnScreen(Elsewhere), nullptr), 7U);
 
+    HostWindow popUp({OnScreen({65, 65}), CSize(10, 10)});
+    ::SetWindowLongPtr(popUp, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(host.m_hWnd));
+    EXPECT_EQ(tip->HitTest(OnScreen({70, 70}), nullptr), 5U) << "a pop-up of the owner is not its child";
+    popUp.DestroyWindow();
+
     child.ShowWindow(SW_HIDE);
     EXPECT_EQ(tip->HitTest(OnScreen({70, 70}), nullptr), 5U);
 }
@@ -130,6 +135,36 @@ TEST_F(ToolTipTest, AppearsAfterTheDelayAndGoesOnceThePointerHasLeft)
     EXPECT_TRUE(tip->IsWindowVisible());
     mouse.MoveTo(Elsewhere);
     EXPECT_TRUE(WaitUntil([&] { return !tip->IsWindowVisible(); }));
+}
+
+TEST_F(ToolTipTest, ATipForTheWholeOwnerGoesOnceThePointerHasLeftTheOwner)
+{
+    CreateTip();
+    tip->AddTool(1);
+    Answer(host, L"Anywhere");
+    const auto stays = [&] {
+        tip->SendMessage(WM_TIMER, ToolTipCtrl::LeaveTimerId);
+        return tip->IsWindowVisible();
+    };
+    const CPoint outside(-20, -20);
+    ASSERT_TRUE(RestAt(outside));
+    EXPECT_TRUE(stays()) << "the owner has asked for a tip at that very place";
+
+    ASSERT_TRUE(RestAt(InArea));
+    mouse.MoveTo(Elsewhere);
+    EXPECT_TRUE(stays());
+    mouse.MoveTo(outside);
+    EXPECT_FALSE(stays());
+}
+
+TEST_F(ToolTipTest, AppearsInFrontOfWindowsThatOpenedLater)
+{
+    CreateTip();
+    tip->AddTool(1, L"Play", &Area);
+    const HostWindow popUp({OnScreen(InArea + CSize(0, 5)), CSize(200, 200)});
+    ASSERT_TRUE(RestAt(InArea));
+    EXPECT_EQ(::WindowFromPoint(TipRect().CenterPoint()), tip->m_hWnd);
+    EXPECT_EQ(::GetActiveWindow(), popUp.m_hWnd);
 }
 
 TEST_F(ToolTipTest, MovingAndPressingHideIt)

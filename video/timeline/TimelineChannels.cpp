@@ -1,6 +1,7 @@
 // The list of channels, and the corner.
 
 #include "video/timeline/TimelineState.h"
+#include "widgets/ButtonLooks.h"
 
 #include <mirel/ButtonWidget.h>
 #include <mirel/FontResource.h>
@@ -11,14 +12,7 @@ namespace {
 using namespace Timeline;
 using Slots = TimelineSkinSlots;
 
-constexpr SlotCopy CornerSlots[] = {{Slots::CornerButton, ButtonSkinSlots::Background},
-                                    {Slots::CornerButtonPressed, ButtonSkinSlots::BackgroundPressed},
-                                    {Slots::CornerButtonHover, ButtonSkinSlots::BackgroundHover},
-                                    {Slots::CornerButtonDisabled, ButtonSkinSlots::BackgroundDisabled},
-                                    {Slots::CornerIcon, ButtonSkinSlots::Icon},
-                                    {Slots::CornerIconPressed, ButtonSkinSlots::IconPressed},
-                                    {Slots::CornerIconHover, ButtonSkinSlots::IconHover},
-                                    {Slots::CornerIconDisabled, ButtonSkinSlots::IconDisabled}};
+constexpr auto CornerSlots = ButtonLooksFrom(Slots::CornerButton);
 
 constexpr SlotCopy ChannelSlots[] = {{Slots::ChannelButton, ButtonSkinSlots::Background},
                                      {Slots::ChannelButtonPressed, ButtonSkinSlots::BackgroundPressed},

@@ -358,8 +358,6 @@ private:
                               .Color(ToolTipSkinSlots::TextColor, Palette::Text);
         tip.Create(this, skin, NewFonts({Font::Body}), style);
         tip.SetOwnerWnd(this);
-        // A tip keeps its place in the z-order, which would be under a panel that dropped later.
-        tip.SetWindowPos(&wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
     void PlaceTools()

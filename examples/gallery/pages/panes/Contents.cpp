@@ -193,6 +193,11 @@ void DisplayContent::Fill()
         trigger.InsertItem(&item);
     }
     trigger.SetCurSel(0);
+
+    // As high as the plain box beside it.
+    constexpr auto Face = static_cast<WPARAM>(-1);
+    constexpr int FaceHeight = 17;
+    trigger.SendMessage(CB_SETITEMHEIGHT, Face, FaceHeight);
 }
 
 void DisplayContent::Arrange(const CRect& inside)
