@@ -26,7 +26,7 @@ enum MaskEditFormatType : UINT {
 };
 
 /// A one-line input made of small system edit boxes, the fields, with fixed texts between them. The left and
-/// right arrows cross from field to field. Fields do not scroll: the user cannot type more than one can show.
+/// right arrows cross from field to field. A field that is too narrow for its text scrolls.
 /// Without a skin only the fields are painted.
 ///
 /// Fields and fixed texts together are the items. An `index` counts items, a `field` only fields, and a
