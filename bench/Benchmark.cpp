@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
+#include <iomanip>
 #include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +21,19 @@ namespace {
 constexpr double TurnSeconds = 0.005;
 constexpr double ComparisonSeconds = 1.5;
 constexpr int MinimumTurns = 9;
+/// Followed by a name, this argument makes the program time one FreshWork and print the seconds.
+constexpr const char* FreshWorkOption = "--fresh";
 
 std::multimap<std::string, std::function<Result()>>& Registry()
 {
     static std::multimap<std::string, std::function<Result()>> benchmarks;
     return benchmarks;
+}
+
+std::map<std::string, std::function<double()>>& FreshRegistry()
+{
+    static std::map<std::string, std::function<double()>> works;
+    return works;
 }
 
 double Now()
@@ -31,17 +43,6 @@ double Now()
     ::QueryPerformanceCounter(&ticks);
     ::QueryPerformanceFrequency(&ticksPerSecond);
     return static_cast<double>(ticks.QuadPart) / static_cast<double>(ticksPerSecond.QuadPart);
-}
-
-double TimeOnce(const Work& work)
-{
-    if (work.prepare)
-        work.prepare();
-    ::GdiFlush();
-    const double start = Now();
-    work.run();
-    ::GdiFlush();
-    return Now() - start;
 }
 
 void TakeTurn(const Work& work, std::vector<double>& times)
@@ -62,10 +63,9 @@ double Median(std::vector<double> times)
 void Print(const std::string& name, const Result& result)
 {
     constexpr double MicrosecondsPerSecond = 1e6;
-    std::printf("%s %.3f  ours %.1f us  reference %.1f us%s%s\n", name.c_str(),
-                result.oursSeconds / result.referenceSeconds, result.oursSeconds * MicrosecondsPerSecond,
-                result.referenceSeconds * MicrosecondsPerSecond, result.remark.empty() ? "" : "  ",
-                result.remark.c_str());
+    std::printf("%s %s  ours %.1f us  reference %.1f us%s%s\n", name.c_str(), RatioText(result).c_str(),
+                result.oursSeconds * MicrosecondsPerSecond, result.referenceSeconds * MicrosecondsPerSecond,
+                result.remark.empty() ? "" : "  ", result.remark.c_str());
     std::fflush(stdout);
 }
 
@@ -84,6 +84,24 @@ bool RunAll(std::string_view prefix)
 
 }  // namespace
 
+std::string RatioText(const Result& result)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(3) << result.oursSeconds / result.referenceSeconds;
+    return text.str();
+}
+
+double TimeOnce(const Work& work)
+{
+    if (work.prepare)
+        work.prepare();
+    ::GdiFlush();
+    const double start = Now();
+    work.run();
+    ::GdiFlush();
+    return Now() - start;
+}
+
 Result Compare(const Work& ours, const Work& reference)
 {
     // The first runs fill caches and make buffers.
@@ -96,6 +114,32 @@ Result Compare(const Work& ours, const Work& reference)
     for (int turn = 0; turn < MinimumTurns || Now() < end; ++turn) {
         TakeTurn(ours, oursTimes);
         TakeTurn(reference, referenceTimes);
+    }
+    return {Median(std::move(oursTimes)), Median(std::move(referenceTimes)), {}};
+}
+
+FreshWork::FreshWork(std::string name, std::function<double()> measure) : m_name(std::move(name))
+{
+    FreshRegistry().emplace(m_name, std::move(measure));
+}
+
+double FreshWork::TimeInNewProcess() const
+{
+    const std::string command = '"' + std::string(_pgmptr) + "\" " + FreshWorkOption + ' ' + m_name;
+    const std::unique_ptr<std::FILE, decltype(&::_pclose)> output(::_popen(command.c_str(), "r"), ::_pclose);
+    double seconds = 0;
+    if (!output || std::fscanf(output.get(), "%lf", &seconds) != 1)
+        throw std::runtime_error(m_name + " gave no time");
+    return seconds;
+}
+
+Result Compare(const FreshWork& ours, const FreshWork& reference)
+{
+    std::vector<double> oursTimes;
+    std::vector<double> referenceTimes;
+    for (int turn = 0; turn < MinimumTurns; ++turn) {
+        oursTimes.push_back(ours.TimeInNewProcess());
+        referenceTimes.push_back(reference.TimeInNewProcess());
     }
     return {Median(std::move(oursTimes)), Median(std::move(referenceTimes)), {}};
 }
@@ -119,6 +163,10 @@ int main(int argc, char** argv)
 {
     const char* prefix = argc > 1 ? argv[1] : "";
     try {
+        if (argc == 3 && std::string_view(argv[1]) == Tarn::Bench::FreshWorkOption) {
+            std::printf("%.9f\n", Tarn::Bench::FreshRegistry().at(argv[2])());
+            return 0;
+        }
         if (Tarn::Bench::RunAll(prefix))
             return 0;
         std::fprintf(stderr, "No benchmark's name begins with \"%s\".\n", prefix);

@@ -20,8 +20,29 @@ struct Result {
     std::string remark;
 };
 
+/// Ours divided by the reference, as it is printed.
+std::string RatioText(const Result& result);
+
 /// Times the two in turn, so that a change in the machine's load meets both alike. Each runs many times.
 Result Compare(const Work& ours, const Work& reference);
+
+/// The seconds that one run takes.
+double TimeOnce(const Work& work);
+
+/// Work whose cost depends on what the process has done before, as that of taking much memory does. So each
+/// run gets a process of its own. Define one at namespace scope.
+class FreshWork {
+public:
+    /// `measure` sets its scene up and answers what TimeOnce says. The name is one word.
+    FreshWork(std::string name, std::function<double()> measure);
+
+    double TimeInNewProcess() const;
+
+private:
+    std::string m_name;
+};
+
+Result Compare(const FreshWork& ours, const FreshWork& reference);
 
 /// The most memory that this process has held so far.
 int PeakMemoryMegabytes();

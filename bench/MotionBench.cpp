@@ -11,8 +11,6 @@
 
 #include <mirel/MotionSetCtrl.h>
 
-#include <iomanip>
-#include <sstream>
 #include <stdexcept>
 
 namespace Tarn::Bench {
@@ -144,10 +142,7 @@ const Benchmark repaint("motion-repaint", [] {
     const Result masked = against(&BareZone::DrawMasked);
     Result result = against(&BareZone::DrawTransparent);
 
-    std::ostringstream remark;
-    remark << std::fixed << std::setprecision(2) << masked.oursSeconds / masked.referenceSeconds
-           << " against a loop of masked blits";
-    result.remark = remark.str();
+    result.remark = RatioText(masked) + " against a loop of masked blits";
     return result;
 });
 

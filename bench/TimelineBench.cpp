@@ -8,7 +8,7 @@
 
 #include <mirel/TimelineCtrl.h>
 
-#include <optional>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -79,14 +79,27 @@ public:
         PumpMessages();
     }
 
-    void MoveThumbAndRepaint()
+    void Repaint()
     {
-        SetThumbBar(m_midnight + NextStep() * 10 * TicksPerMinute, FALSE);
         Invalidate(FALSE);
         UpdateWindow();
     }
 
-    void ZoomFully() { SetCurScale(1000); }
+    void MoveThumbAndRepaint()
+    {
+        SetThumbBar(m_midnight + NextStep() * 10 * TicksPerMinute, FALSE);
+        Repaint();
+    }
+
+    void ZoomFully()
+    {
+        SetCurScale(1000);
+        if (std::lround(GetHourUnit()) != static_cast<long>(GetHourMaxInterval()))
+            throw std::runtime_error("the timeline is not at full zoom");
+    }
+
+    /// Makes the next picture of the body a pixel or so longer, and the one after it as short as before.
+    void VaryPictureSize() { SetScaleFactor(NextStep() % 2 == 0 ? 3.0 : 3.001); }
 
     /// Both sides of a comparison stay within the first 64 channels.
     void ScrollAndRepaint()
@@ -198,28 +211,27 @@ Result CompareRebuilding()
         for (const Bar& bar : bars)
             ::FillRect(dc, &bar.rect, brushes[bar.type]);
     };
-    Result result = Compare({[&] { timeline.UpdateRecData(); }}, {drawByHand});
+    const auto rebuild = [&] { timeline.UpdateRecData(); };
+    Result result = Compare({rebuild}, {drawByHand});
     stage.RequireBarsOnScreen();
+
+    // The control reuses its bitmap while the size stays. After a resize or a zoom it cannot.
+    const Result resized = Compare({rebuild, [&] { timeline.VaryPictureSize(); }}, {drawByHand});
+    result.remark = "with a new bitmap " + RatioText(resized);
     return result;
 }
 
-Result CompareLoading()
+double TimeLoading(int count)
 {
     Stage stage;
-    std::optional<BusyTimeline> timeline;
-    const auto renew = [&] { timeline.emplace(stage.host, stage.skin, Channels, 0); };
-
-    // Memory that is new to the process costs several times as much as the loading does, and left to itself
-    // the heap keeps enough for the small load only. A few lasting records spread through it make it keep
-    // enough for both.
-    BusyTimeline lasting(stage.host, stage.skin, Channels, 0);
-    renew();
-    for (int round = 0; round < 120; ++round) {
-        timeline->Load(10'000);
-        lasting.Load(Channels);
-    }
-    return Compare({[&] { timeline->Load(1'000'000); }, renew}, {[&] { timeline->Load(100'000); }, renew});
+    BusyTimeline timeline(stage.host, stage.skin, Channels, 0);
+    return TimeOnce({[&] { timeline.Load(count); }});
 }
+
+// Memory that is new to a process costs several times as much as the loading itself. In a shared process the
+// small load would live on what the large one has freed, while the large one may have to take new memory.
+const FreshWork largeLoad("large-load", [] { return TimeLoading(1'000'000); });
+const FreshWork smallLoad("small-load", [] { return TimeLoading(100'000); });
 
 Result CompareZoomedScrolling()
 {
@@ -231,13 +243,16 @@ Result CompareZoomedScrolling()
         timeline->ZoomFully();
     }
     Result result = stage.CompareOnScreen(many, few, &BusyTimeline::ScrollAndRepaint);
-    result.remark = "peak " + std::to_string(PeakMemoryMegabytes()) + " MB";
+    // Most of a scroll is the system painting its two bars, which would hide a slow paint of ours.
+    const Result painting = stage.CompareOnScreen(many, few, &BusyTimeline::Repaint);
+    result.remark =
+        "peak " + std::to_string(PeakMemoryMegabytes()) + " MB, repaint alone " + RatioText(painting);
     return result;
 }
 
 const Benchmark repaint("timeline-repaint", CompareRepainting);
 const Benchmark rebuild("timeline-rebuild", CompareRebuilding);
-const Benchmark load("timeline-load", CompareLoading);
+const Benchmark load("timeline-load", [] { return Compare(largeLoad, smallLoad); });
 const Benchmark zoomed("timeline-zoomed", CompareZoomedScrolling);
 
 }  // namespace
