@@ -165,7 +165,7 @@ public:
     int AddChannel(const Guid& id);
     /// In the set's order, with one layout for all.
     void AddChannel(const std::set<Guid>& ids);
-    /// Before the channel at that index, so it cannot append.
+    /// Before the channel at that index, which must exist; NoId appends.
     int InsertChannel(std::uint64_t index, const Guid& id);
     /// Exchanges the places of two channels.
     int ChangeChannel(std::uint64_t first, std::uint64_t second);
@@ -200,6 +200,7 @@ public:
 
     // The corner, where the two headers meet. It has no widget at first.
 
+    /// The widget has no size until the next layout, so enable it before adding the channels.
     void EnableCorner(int enable);
     /// Null while it is off. It stays the control's.
     Corner* GetCorner() const;
@@ -226,7 +227,7 @@ public:
     int RemoveVideoRecData(const Guid& channel, std::uint64_t index);
     int RemoveAudioRecData(const Guid& channel, std::uint64_t index);
     int RemoveAllRecDatas(const Guid& channel);
-    /// This form shows at once.
+    /// This form shows at once. It drops the cached picture, so call UpdateRecData after loading again.
     void RemoveAllRecDatas();
 
     /// The earliest start among the records that were added first to each channel, and whose it is. So add

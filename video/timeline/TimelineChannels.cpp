@@ -391,7 +391,6 @@ void TimelineCtrl::EnableCorner(int enable)
         return;
     }
     m_state->corner = std::move(corner);
-    GetCorner()->SetWidgetRect(m_state->headers.Corner());
 }
 
 void TimelineCtrl::DiscardCorner()

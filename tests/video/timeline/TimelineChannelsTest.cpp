@@ -108,6 +108,9 @@ TEST_P(TimelineChannelsTest, ButtonsReportClicksAndLeaveSelectingToTheParent)
         return 0;
     };
     timeline->EnableCorner(TRUE);
+    timeline->Invalidate();
+    EXPECT_EQ(Drawn(Slots::CornerButton), CRect());
+    timeline->RecalcLayout(FALSE);
     EXPECT_EQ(Drawn(Slots::CornerButton), Rect({0, Header}, {0, Strip}));
 
     mouse.Click(Point(10, Strip + 150));

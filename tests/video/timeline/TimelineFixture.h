@@ -17,7 +17,7 @@ public:
     using TimelineCtrl::CalcAddHours, TimelineCtrl::CalcDelHours, TimelineCtrl::GetHours,
         TimelineCtrl::HourToIndex;
     using TimelineCtrl::GetBodyRect, TimelineCtrl::GetChannelRect, TimelineCtrl::GetTimeRect;
-    using TimelineCtrl::GetChannel, TimelineCtrl::GetViewChannel;
+    using TimelineCtrl::GetChannel, TimelineCtrl::GetViewChannel, TimelineCtrl::RecalcLayout;
     using TimelineCtrl::GetClientBodyRect, TimelineCtrl::GetThumbRangeRectWithText;
     using TimelineCtrl::GetCurScale, TimelineCtrl::OnMouseTimeScale, TimelineCtrl::SetCurScale;
     using TimelineCtrl::PointToTime, TimelineCtrl::TimeToPos, TimelineCtrl::TimeToRect;

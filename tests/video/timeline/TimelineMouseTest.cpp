@@ -265,6 +265,7 @@ TEST_P(TimelineMouseTest, TheParentMayDoAnythingInsideAnyNotification)
                          << "reaction " << &react - reactions << ", action " << &action - actions);
             Open();
             timeline->EnableCorner(TRUE);
+            timeline->RecalcLayout(FALSE);
             AddBookmark(1, 5);
             AddBookmark(2, 9);
             int reacted = 0;
