@@ -49,14 +49,15 @@ struct Camera {
     bool microphone;
 };
 
-constexpr std::array<Camera, 16> Cameras{{{L"Entrance", 0, 24, 22, true},
+/// The first and the last are quiet ones: the timeline writes its times over their bands.
+constexpr std::array<Camera, 16> Cameras{{{L"Safe", 0, 24, 2, false},
+                                          {L"Entrance", 0, 24, 22, true},
                                           {L"Lobby", 6, 22, 26, true},
                                           {L"Counter", 7, 19, 18, true},
                                           {L"Lifts", 0, 24, 14, false},
                                           {L"Stairs", 0, 0, 20, false},
                                           {L"Canteen", 7, 16, 12, false},
                                           {L"Office", 8, 18, 10, false},
-                                          {L"Servers", 0, 24, 2, true},
                                           {L"Stores", 5, 21, 16, false},
                                           {L"Dock 1", 4, 15, 14, true},
                                           {L"Dock 2", 12, 23, 12, false},
@@ -64,7 +65,7 @@ constexpr std::array<Camera, 16> Cameras{{{L"Entrance", 0, 24, 22, true},
                                           {L"Car park", 0, 24, 18, false},
                                           {L"Main gate", 0, 24, 24, true},
                                           {L"Fence", 0, 0, 9, false},
-                                          {L"Roof", 0, 6, 3, false}}};
+                                          {L"Roof", 0, 6, 0, false}}};
 
 Guid CameraId(std::size_t index)
 {
@@ -233,7 +234,7 @@ private:
                                               NewFonts({Font::Body, Font::Small}));
         m_timeline->SetVertTimeline(m_vertical);
         m_timeline->SetChannelSize(m_vertical ? 46 : 112);
-        m_timeline->SetTimeSize(m_vertical ? 60 : 39);
+        m_timeline->SetTimeSize(m_vertical ? 72 : 39);
         m_timeline->SetTimeSubMark(m_vertical ? 24 : 50);
         m_timeline->EnableCorner(TRUE);
         m_timeline->SetAudioType(Audio);
@@ -249,7 +250,7 @@ private:
             m_timeline->SetChannelName(CameraId(index), Cameras.at(index).name);
         }
         m_timeline->UnlockDrawMemory();
-        m_timeline->SelectChannel(CameraId(1), TRUE);
+        m_timeline->SelectChannel(CameraId(2), TRUE);
     }
 
     Skin TimelineSkin()
