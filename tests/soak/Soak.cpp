@@ -2,73 +2,115 @@
 //
 // The events come in rounds, each with windows and a seed of its own, so that a failure is repeated quickly.
 
+#include "soak/Levels.h"
 #include "soak/RandomUser.h"
 #include "soak/Scene.h"
 #include "soak/Vigil.h"
-#include "support/GdiLeakCheck.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iostream>
+#include <utility>
 
 using namespace Tarn::Testing;
 
 namespace {
 
 constexpr std::uint64_t EventsPerRound = 250;
-/// Room for what the system caches on first use: glyphs, cursors, the tables of a dialog that opens late.
-constexpr long long HeapSlackBytes = 64 * 1024;
+constexpr int RepeatsToProveALeak = 5;
+/// Room for the MFC layer's wrappers of foreign handles, whose pools fill slowly up to their bound.
+constexpr long long WrapperPoolBytes = 96 * 1024;
 
-/// The system lends device contexts from a cache, which grows with the most that were ever in use at once.
-int CountGdiObjectsWithFullCache()
+bool editWasCreated = false;
+
+LRESULT CALLBACK NoteEdits(int code, WPARAM window, LPARAM lParam)
 {
-    std::vector<HDC> borrowed(128);
-    std::ranges::generate(borrowed, [] { return GetDC(nullptr); });
-    const int count = CountGdiObjects();
-    for (const HDC dc : borrowed)
-        ReleaseDC(nullptr, dc);
-    return count;
+    std::wstring name(16, L'\0');
+    if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(window), name.data(), name.size()))
+        editWasCreated |= _wcsicmp(name.c_str(), L"Edit") == 0;
+    return CallNextHookEx(nullptr, code, window, lParam);
 }
 
-struct Levels {
-    int gdiObjects = CountGdiObjectsWithFullCache();
-    long long heapBytes = HeapBytesInUse();
-};
-
-void RunRound(Scene& scene, const std::string& mode, std::uint64_t seed)
-{
-    Dice dice(seed);
-    const std::string shown = scene.Open(seed % scene.VariantCount(), dice);
-    Note(shown + ". To repeat it: scripts/soak " + std::to_string(seed) + ' ' +
-         std::to_string(EventsPerRound) + ' ' + mode);
+class Soak {
+public:
+    explicit Soak(std::string mode)
+        : m_mode(std::move(mode)), m_scene(m_mode == "gallery" ? MakeGalleryScene() : MakeHostileScene())
     {
-        RandomUser user(dice);
-        for (std::uint64_t event = 0; event < EventsPerRound; ++event) {
-            scene.Tend();
-            user.Act();
-            SignOfLife();
-        }
+        SetWindowsHookExW(WH_CBT, NoteEdits, nullptr, GetCurrentThreadId());
+        m_peaks.ownBytes += WrapperPoolBytes;
     }
-    scene.Close();
-    PumpMessages();
-}
 
-bool Soak(Scene& scene, const std::string& mode, std::uint64_t seed, std::uint64_t events)
-{
-    const std::uint64_t rounds = (events + EventsPerRound - 1) / EventsPerRound;
-    const std::uint64_t warmUp = std::min(rounds, std::max(rounds / 4, scene.VariantCount()));
-    for (std::uint64_t round = 0; round < warmUp; ++round)
-        RunRound(scene, mode, seed + round);
-    const Levels warm;
-    for (std::uint64_t round = warmUp; round < rounds; ++round)
-        RunRound(scene, mode, seed + round);
-    const Levels end;
+    bool Run(std::uint64_t seed, std::uint64_t events)
+    {
+        const std::uint64_t rounds = (events + EventsPerRound - 1) / EventsPerRound;
+        const std::uint64_t warmUp = (rounds + 3) / 4;
+        Levels warm;
+        bool sound = true;
+        for (std::uint64_t round = 0; round < rounds; ++round) {
+            sound &= RunWithoutLeak(seed + round);
+            if (round + 1 == warmUp)
+                warm = m_levels;
+        }
+        std::cout << m_mode << ": " << rounds * EventsPerRound << " events from seed " << seed
+                  << "\n  after a quarter: " << warm << "\n  at the end:      " << m_levels << std::endl;
+        return sound;
+    }
 
-    std::printf("%s: %llu events from seed %llu. After %llu of them and at the end: %d and %d GDI objects, "
-                "%lld and %lld heap bytes.\n",
-                mode.c_str(), rounds * EventsPerRound, seed, warmUp * EventsPerRound, warm.gdiObjects,
-                end.gdiObjects, warm.heapBytes, end.heapBytes);
-    return end.gdiObjects <= warm.gdiObjects && end.heapBytes <= warm.heapBytes + HeapSlackBytes;
-}
+private:
+    /// The system keeps much from its first use: a cursor, a glyph, the print spooler. So a round that sets a
+    /// new peak is run again, and only one that does so every time leaks.
+    bool RunWithoutLeak(std::uint64_t seed)
+    {
+        Levels before;
+        for (int run = 0; run <= RepeatsToProveALeak; ++run) {
+            before = m_levels;
+            RunRound(seed);
+            if (!RaisePeaks())
+                return true;
+        }
+        std::cout << "Leak in " << m_round << "\n  before: " << before << "\n  after:  " << m_levels
+                  << std::endl;
+        return false;
+    }
+
+    void RunRound(std::uint64_t seed)
+    {
+        Dice dice(seed);
+        editWasCreated = false;
+        m_round = m_scene->Open(seed % m_scene->VariantCount(), dice) + ". To repeat it: scripts/soak " +
+                  std::to_string(seed) + ' ' + std::to_string(EventsPerRound) + ' ' + m_mode;
+        Note(m_round);
+        {
+            RandomUser user(dice);
+            for (std::uint64_t event = 0; event < EventsPerRound; ++event) {
+                m_scene->Tend();
+                user.Act();
+                SignOfLife();
+            }
+        }
+        m_scene->Close();
+        PumpMessages();
+        m_levels = Levels::Now();
+    }
+
+    /// Whether a peak rose for which the toolkit may be to blame.
+    bool RaisePeaks()
+    {
+        const auto raise = [](long long& peak, long long level) {
+            return std::exchange(peak, std::max(peak, level)) < level;
+        };
+        const bool gdi = raise(m_peaks.gdiObjects, m_levels.gdiObjects);
+        const bool own = raise(m_peaks.ownBytes, m_levels.ownBytes);
+        const bool system = raise(m_peaks.systemBytes, m_levels.systemBytes);
+        // Wine's edit control never frees its word-break tables and script caches.
+        return gdi || own || (system && !editWasCreated);
+    }
+
+    std::string m_mode;
+    std::unique_ptr<Scene> m_scene;
+    std::string m_round;
+    Levels m_levels = Levels::Now();
+    Levels m_peaks = m_levels;
+};
 
 }  // namespace
 
@@ -76,10 +118,9 @@ int main(int argc, char** argv)
 {
     const std::string mode = argc == 4 ? argv[1] : "";
     if (mode != "gallery" && mode != "hostile") {
-        std::puts("Usage: soak gallery|hostile SEED EVENTS");
+        std::cout << "Usage: soak gallery|hostile SEED EVENTS\n";
         return EXIT_FAILURE;
     }
     StartVigil();
-    const auto scene = mode == "gallery" ? MakeGalleryScene() : MakeHostileScene();
-    return Soak(*scene, mode, std::stoull(argv[2]), std::stoull(argv[3])) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Soak(mode).Run(std::stoull(argv[2]), std::stoull(argv[3])) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <thread>
-#include <vector>
 
 namespace Tarn::Testing {
 namespace {
@@ -81,14 +80,6 @@ void WatchForHang(HANDLE watched)
     Fail("Hang", context);
 }
 
-/// A poisoned heap holds its last freed blocks back and reports them as in use. Empty ones take their place.
-void FlushQuarantine(HANDLE heap)
-{
-    constexpr int MoreThanItHolds = 4096;
-    for (int block = 0; block < MoreThanItHolds; ++block)
-        HeapFree(heap, 0, HeapAlloc(heap, 0, 0));
-}
-
 }  // namespace
 
 void StartVigil()
@@ -106,21 +97,6 @@ void Note(const std::string& whatRuns)
 void SignOfLife()
 {
     ++signsOfLife;
-}
-
-long long HeapBytesInUse()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-    GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-    long long bytes = 0;
-    for (const HANDLE heap : heaps) {
-        FlushQuarantine(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                bytes += entry.cbData;
-        }
-    }
-    return bytes;
 }
 
 }  // namespace Tarn::Testing

@@ -11,7 +11,4 @@ void StartVigil();
 void Note(const std::string& whatRuns);
 void SignOfLife();
 
-/// The bytes that are allocated in all heaps of the process.
-long long HeapBytesInUse();
-
 }  // namespace Tarn::Testing
