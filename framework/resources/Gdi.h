@@ -35,7 +35,7 @@ public:
     SelectScope(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(object ? ::SelectObject(dc, object) : nullptr)
     {}
 
-    /// For the wrappers: CFont*, CPen*, CBrush*, CBitmap*.
+    /// For the wrappers: CFont*, CBrush*, CBitmap*.
     template <class Wrapper, class = decltype(&Wrapper::GetSafeHandle)>
     SelectScope(HDC dc, Wrapper* object) : SelectScope(dc, object ? object->GetSafeHandle() : nullptr)
     {}

@@ -1,7 +1,5 @@
 #include "support/Pixels.h"
 
-#include "support/PngFile.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
@@ -117,12 +115,6 @@ CRect Snapshot::BoundsOfAllBut(COLORREF background) const
     return BoundsWhere(*this, [&](POINT point) { return At(point) != background; });
 }
 
-CRect Snapshot::BoundsOfChanges(const Snapshot& other) const
-{
-    RequireSizeOf(other);
-    return BoundsWhere(*this, [&](POINT point) { return At(point) != other.At(point); });
-}
-
 int Snapshot::Distance(const Snapshot& other) const
 {
     RequireSizeOf(other);
@@ -130,15 +122,6 @@ int Snapshot::Distance(const Snapshot& other) const
     for (std::size_t i = 0; i < m_pixels.size(); ++i)
         distance = std::max(distance, ColorDistance(m_pixels[i], other.m_pixels[i]));
     return distance;
-}
-
-void Snapshot::SavePng(const std::filesystem::path& file) const
-{
-    WritePng(file, m_width, m_height,
-             [this](int x, int y) {
-                 return Rgba(At({x, y}));
-             },
-             {.type = PngColorType::Rgb});
 }
 
 void Snapshot::RequireSizeOf(const Snapshot& other) const

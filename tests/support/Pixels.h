@@ -3,7 +3,6 @@
 #include <atltypes.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <iosfwd>
 #include <vector>
 
@@ -47,12 +46,8 @@ public:
     CRect Bounds(COLORREF color) const;
     /// The same for the pixels of every other colour: where something was drawn on a flat background.
     CRect BoundsOfAllBut(COLORREF background) const;
-    /// The same for the pixels that differ from those of a snapshot of equal size.
-    CRect BoundsOfChanges(const Snapshot& other) const;
     /// The largest ColorDistance between the pixels of two snapshots of equal size.
     int Distance(const Snapshot& other) const;
-
-    void SavePng(const std::filesystem::path& file) const;
 
     bool operator==(const Snapshot&) const = default;
 

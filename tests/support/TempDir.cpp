@@ -35,11 +35,6 @@ fs::path TempDir::WriteText(std::wstring_view name, std::string_view text) const
     return file;
 }
 
-fs::path TempDir::WriteBytes(std::wstring_view name, std::span<const std::uint8_t> bytes) const
-{
-    return WriteText(name, std::string(bytes.begin(), bytes.end()));
-}
-
 std::string TempDir::Read(std::wstring_view name) const
 {
     const fs::path file = *this / name;

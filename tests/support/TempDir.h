@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,9 +19,8 @@ public:
     /// The path of a file in the folder; `c_str()` gives it as wide text.
     std::filesystem::path operator/(std::wstring_view name) const { return m_path / name; }
 
-    /// Write the content as it stands, make the sub-folders in `name`, and return the file's path.
+    /// Writes the content as it stands, makes the sub-folders in `name`, and returns the file's path.
     std::filesystem::path WriteText(std::wstring_view name, std::string_view text) const;
-    std::filesystem::path WriteBytes(std::wstring_view name, std::span<const std::uint8_t> bytes) const;
     /// The bytes of a file. Throws when it is missing.
     std::string Read(std::wstring_view name) const;
 

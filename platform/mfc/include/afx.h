@@ -21,13 +21,10 @@ class CObject;
 /// Describes a class that uses DECLARE_DYNAMIC. There is one record for each class in the whole process.
 struct AFX_API CRuntimeClass {
     const char* m_lpszClassName;
-    int m_nObjectSize;
     CRuntimeClass* (*m_pfnGetBaseClass)();
 
     /// A class counts as derived from itself.
     BOOL IsDerivedFrom(const CRuntimeClass* base) const;
-    /// Always null: DECLARE_DYNAMIC classes cannot be created from their description.
-    CObject* CreateObject() const { return nullptr; }
 };
 
 // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are class names.
@@ -41,7 +38,7 @@ public:                                                                         
 #define IMPLEMENT_DYNAMIC(theClass, baseClass)                                                               \
     CRuntimeClass* theClass::GetThisClass()                                                                  \
     {                                                                                                        \
-        static CRuntimeClass description{#theClass, sizeof(theClass), &baseClass::GetThisClass};             \
+        static CRuntimeClass description{#theClass, &baseClass::GetThisClass};                               \
         return &description;                                                                                 \
     }                                                                                                        \
     CRuntimeClass* theClass::GetRuntimeClass() const                                                         \
@@ -97,13 +94,10 @@ class CString {
 public:
     CString() = default;
     CString(const wchar_t* text) : m_text(text ? text : L"") {}
-    CString(const wchar_t* text, int length) : m_text(text, static_cast<std::size_t>(length)) {}
 
     operator const wchar_t*() const { return m_text.c_str(); }
     const wchar_t* GetString() const { return m_text.c_str(); }
     int GetLength() const { return static_cast<int>(m_text.size()); }
-    bool IsEmpty() const { return m_text.empty(); }
-    void Empty() { m_text.clear(); }
 
     /// Room for at least `length` characters and a terminator. Call ReleaseBuffer after writing.
     wchar_t* GetBuffer(int length = 0)
@@ -119,6 +113,7 @@ public:
         m_text.resize(length < 0 ? std::wcslen(m_text.c_str()) : static_cast<std::size_t>(length));
     }
 
+    /// Without these, == would compare the pointers.
     bool operator==(const CString& other) const { return m_text == other.m_text; }
     bool operator==(const wchar_t* other) const { return m_text == other; }
 
@@ -135,14 +130,11 @@ class AFX_API CMapPtrToPtr : public CObject {
 
     explicit CMapPtrToPtr(INT_PTR /*blockSize*/ = 10) {}
 
-    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_entries.size()); }
     BOOL IsEmpty() const { return m_entries.empty(); }
     /// Leaves `value` alone when the key is missing.
     BOOL Lookup(void* key, void*& value) const;
-    void*& operator[](void* key) { return m_entries[key]; }
     void SetAt(void* key, void* value) { m_entries[key] = value; }
     BOOL RemoveKey(void* key) { return m_entries.erase(key) != 0; }
-    void RemoveAll() { m_entries.clear(); }
 
     POSITION GetStartPosition() const;
     /// Reads the entry at `position` and steps on. That entry may be removed during the walk.

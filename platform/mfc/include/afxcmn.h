@@ -24,7 +24,6 @@ class AFX_API CListCtrl : public CWnd {
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
-    DWORD GetExtendedStyle() const { return Send<DWORD>(LVM_GETEXTENDEDLISTVIEWSTYLE); }
     DWORD SetExtendedStyle(DWORD style) { return Send<DWORD>(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style); }
     /// The control destroys the list with its window, unless it has LVS_SHAREIMAGELISTS.
     void SetImageList(CImageList* images, int kind) { Send(LVM_SETIMAGELIST, kind, images->GetSafeHandle()); }
@@ -50,7 +49,6 @@ class AFX_API CListCtrl : public CWnd {
     UINT GetItemState(int index, UINT mask) const { return Send<UINT>(LVM_GETITEMSTATE, index, mask); }
     /// An index of -1 stands for all items.
     BOOL SetItemState(int index, UINT state, UINT mask);
-    BOOL GetItemRect(int index, RECT* rect, UINT part) const;
 
     int GetNextItem(int after, int flags) const { return Send<int>(LVM_GETNEXTITEM, after, flags); }
     UINT GetSelectedCount() const { return Send<UINT>(LVM_GETSELECTEDCOUNT); }
@@ -110,7 +108,6 @@ class AFX_API CTreeCtrl : public CWnd {
 
     BOOL Expand(HTREEITEM item, UINT action) { return Send<BOOL>(TVM_EXPAND, action, item); }
     BOOL SelectItem(HTREEITEM item) { return Send<BOOL>(TVM_SELECTITEM, TVGN_CARET, item); }
-    BOOL EnsureVisible(HTREEITEM item) { return Send<BOOL>(TVM_ENSUREVISIBLE, 0, item); }
 
 private:
     TVITEM Read(HTREEITEM item, UINT mask) const;

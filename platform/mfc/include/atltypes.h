@@ -16,15 +16,9 @@ public:
     constexpr CSize(SIZE size) : SIZE(size) {}
     constexpr CSize(POINT point) : CSize(point.x, point.y) {}
 
-    constexpr void SetSize(int width, int height) { *this = {width, height}; }
-
     constexpr bool operator==(const CSize& other) const { return cx == other.cx && cy == other.cy; }
     constexpr bool operator==(const SIZE& other) const { return cx == other.cx && cy == other.cy; }
     constexpr CSize operator+(SIZE other) const { return {cx + other.cx, cy + other.cy}; }
-    constexpr CSize operator-(SIZE other) const { return {cx - other.cx, cy - other.cy}; }
-    constexpr CSize operator-() const { return {-cx, -cy}; }
-    constexpr void operator+=(SIZE other) { *this = *this + other; }
-    constexpr void operator-=(SIZE other) { *this = *this - other; }
 };
 
 /// A POINT with arithmetic.
@@ -41,22 +35,12 @@ public:
     /// Unpacks the signed coordinates of a mouse message.
     constexpr CPoint(LPARAM packed) : CPoint(static_cast<short>(packed), static_cast<short>(packed >> 16)) {}
 
-    constexpr void SetPoint(int newX, int newY) { *this = {newX, newY}; }
-    constexpr void Offset(int dx, int dy) { *this = {x + dx, y + dy}; }
-    constexpr void Offset(POINT by) { Offset(by.x, by.y); }
-    constexpr void Offset(SIZE by) { Offset(by.cx, by.cy); }
-
     constexpr bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
-    constexpr bool operator==(const POINT& other) const { return x == other.x && y == other.y; }
     constexpr CPoint operator+(POINT by) const { return {x + by.x, y + by.y}; }
     constexpr CPoint operator+(SIZE by) const { return {x + by.cx, y + by.cy}; }
     constexpr CSize operator-(POINT other) const { return {x - other.x, y - other.y}; }
     constexpr CPoint operator-(SIZE by) const { return {x - by.cx, y - by.cy}; }
     constexpr CPoint operator-() const { return {-x, -y}; }
-    constexpr void operator+=(POINT by) { Offset(by); }
-    constexpr void operator+=(SIZE by) { Offset(by); }
-    constexpr void operator-=(POINT by) { Offset(-by.x, -by.y); }
-    constexpr void operator-=(SIZE by) { Offset(-by.cx, -by.cy); }
 };
 
 /// A RECT with arithmetic; it converts to a pointer to itself. The right and bottom edges lie outside it.
@@ -71,7 +55,6 @@ public:
         bottom = b;
     }
     constexpr CRect(const RECT& rect) : RECT(rect) {}
-    constexpr CRect(const RECT* rect) : RECT(*rect) {}
     constexpr CRect(POINT at, SIZE size) : CRect(at.x, at.y, at.x + size.cx, at.y + size.cy) {}
     constexpr CRect(POINT from, POINT to) : CRect(from.x, from.y, to.x, to.y) {}
 
@@ -91,31 +74,21 @@ public:
     {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
-    constexpr BOOL EqualRect(const RECT* other) const { return *this == *other; }
 
     constexpr void SetRect(int l, int t, int r, int b) { *this = {l, t, r, b}; }
-    constexpr void SetRect(POINT from, POINT to) { *this = {from, to}; }
     constexpr void SetRectEmpty() { *this = {}; }
-    constexpr void CopyRect(const RECT* other) { *this = *other; }
 
     constexpr void OffsetRect(int dx, int dy) { InflateRect(-dx, -dy, dx, dy); }
-    constexpr void OffsetRect(POINT by) { OffsetRect(by.x, by.y); }
     constexpr void OffsetRect(SIZE by) { OffsetRect(by.cx, by.cy); }
     constexpr void MoveToX(int x) { OffsetRect(x - left, 0); }
-    constexpr void MoveToY(int y) { OffsetRect(0, y - top); }
-    constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
-    constexpr void MoveToXY(POINT to) { MoveToXY(to.x, to.y); }
 
     constexpr void InflateRect(int l, int t, int r, int b)
     {
         SetRect(left - l, top - t, right + r, bottom + b);
     }
     constexpr void InflateRect(int dx, int dy) { InflateRect(dx, dy, dx, dy); }
-    constexpr void InflateRect(SIZE by) { InflateRect(by.cx, by.cy); }
-    constexpr void InflateRect(const RECT* by) { InflateRect(by->left, by->top, by->right, by->bottom); }
     constexpr void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
     constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
-    constexpr void DeflateRect(SIZE by) { InflateRect(-by.cx, -by.cy); }
     constexpr void DeflateRect(const RECT* by) { DeflateRect(by->left, by->top, by->right, by->bottom); }
 
     constexpr void NormalizeRect()
@@ -128,7 +101,6 @@ public:
 
     BOOL IntersectRect(const RECT* a, const RECT* b) { return ::IntersectRect(this, a, b); }
     BOOL UnionRect(const RECT* a, const RECT* b) { return ::UnionRect(this, a, b); }
-    BOOL SubtractRect(const RECT* a, const RECT* b) { return ::SubtractRect(this, a, b); }
 
     constexpr bool operator==(const CRect& other) const { return *this == static_cast<const RECT&>(other); }
     constexpr bool operator==(const RECT& other) const
@@ -136,15 +108,9 @@ public:
         return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
     }
     constexpr CRect operator+(POINT by) const { return {TopLeft() + by, BottomRight() + by}; }
-    constexpr CRect operator+(SIZE by) const { return *this + CPoint(by); }
     constexpr CRect operator-(POINT by) const { return *this + -CPoint(by); }
-    constexpr CRect operator-(SIZE by) const { return *this + -CPoint(by); }
-    constexpr void operator+=(POINT by) { OffsetRect(by); }
     constexpr void operator+=(SIZE by) { OffsetRect(by); }
-    constexpr void operator-=(POINT by) { *this = *this - by; }
-    constexpr void operator-=(SIZE by) { *this = *this - by; }
     void operator&=(const RECT& other) { IntersectRect(this, &other); }
-    void operator|=(const RECT& other) { UnionRect(this, &other); }
 
     CRect operator&(const RECT& other) const
     {

@@ -81,12 +81,8 @@ int CWinThread::ExitInstance()
 int CWinThread::Run()
 {
     m_quitsWithMainWindow = true;
-    do {
-        MSG next{};
-        LONG idleCount = 0;
-        while (!::PeekMessage(&next, nullptr, 0, 0, PM_NOREMOVE) && OnIdle(idleCount))
-            idleCount = std::min(idleCount, MAXLONG - 1L) + 1;
-    } while (PumpMessage());
+    while (PumpMessage()) {
+    }
     m_quitsWithMainWindow = false;
     return ExitInstance();
 }
@@ -102,8 +98,7 @@ BOOL CWinThread::PreTranslateMessage(MSG* message)
 }
 
 CWinApp::CWinApp(const wchar_t* appName)
-    : m_hInstance(AfxGetInstanceHandle()), m_exeName(ExecutableName()),
-      m_appName(appName ? appName : m_exeName)
+    : m_exeName(ExecutableName()), m_appName(appName ? appName : m_exeName)
 {
     m_pszExeName = m_exeName.c_str();
     m_pszAppName = m_appName.c_str();
@@ -213,14 +208,11 @@ void AfxOleTerm(BOOL justRevoke)
         ::OleUninitialize();
 }
 
-int AfxWinMain(HINSTANCE instance, HINSTANCE, wchar_t* commandLine, int showCommand)
+int AfxWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
 {
     CWinApp* const app = currentApp;
     if (!app)
         return -1;
-    app->m_hInstance = instance;
-    app->m_lpCmdLine = commandLine;
-    app->m_nCmdShow = showCommand;
 
     const bool started = app->InitInstance() != FALSE;
     if (!started && app->m_pMainWnd)

@@ -68,7 +68,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
     }
     Afx::Call call{WM_COMMAND, id, reinterpret_cast<LPARAM>(extra)};
     entry->invoke(*this, call);
-    return isUpdate ? !std::exchange(static_cast<CCmdUI*>(extra)->m_bContinueRouting, FALSE) : call.handled;
+    return call.handled;
 }
 
 namespace {
@@ -77,18 +77,6 @@ namespace {
 HMENU MenuOf(const CCmdUI& ui)
 {
     return ui.m_pMenu && !ui.m_pSubMenu ? ui.m_pMenu->m_hMenu : nullptr;
-}
-
-void SetItemCheck(const CCmdUI& ui, bool checked, bool radio)
-{
-    MENUITEMINFO item{};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_FTYPE | MIIM_STATE;
-    if (!MenuOf(ui) || !::GetMenuItemInfo(MenuOf(ui), ui.m_nIndex, TRUE, &item))
-        return;
-    item.fType = radio ? item.fType | MFT_RADIOCHECK : item.fType;
-    item.fState = checked ? item.fState | MFS_CHECKED : item.fState & ~MFS_CHECKED;
-    ::SetMenuItemInfo(MenuOf(ui), ui.m_nIndex, TRUE, &item);
 }
 
 }  // namespace
@@ -102,22 +90,8 @@ void CCmdUI::Enable(BOOL on)
 
 void CCmdUI::SetCheck(int check)
 {
-    SetItemCheck(*this, check != 0, false);
-}
-
-void CCmdUI::SetRadio(BOOL on)
-{
-    SetItemCheck(*this, on != FALSE, true);
-}
-
-void CCmdUI::SetText(const wchar_t* text)
-{
-    MENUITEMINFO item{};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_STRING;
-    item.dwTypeData = const_cast<wchar_t*>(text);
-    if (MenuOf(*this))
-        ::SetMenuItemInfo(MenuOf(*this), m_nIndex, TRUE, &item);
+    if (const HMENU menu = MenuOf(*this))
+        ::CheckMenuItem(menu, m_nIndex, MF_BYPOSITION | (check != 0 ? MF_CHECKED : MF_UNCHECKED));
 }
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler)

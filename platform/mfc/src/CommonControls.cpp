@@ -138,12 +138,6 @@ BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask)
     return Send<BOOL>(LVM_SETITEMSTATE, index, &item);
 }
 
-BOOL CListCtrl::GetItemRect(int index, RECT* rect, UINT part) const
-{
-    rect->left = static_cast<LONG>(part);
-    return Send<BOOL>(LVM_GETITEMRECT, index, rect);
-}
-
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create(Registered(WC_TREEVIEW, ICC_TREEVIEW_CLASSES), nullptr, style, rect, parent, id);

@@ -104,11 +104,6 @@ BOOL CDialog::Create(const wchar_t* templateName, CWnd* parent)
     return CreateFrom(found.layout, found.module, ParentOrMainWindow(parent));
 }
 
-BOOL CDialog::CreateIndirect(const DLGTEMPLATE* layout, CWnd* parent)
-{
-    return CreateFrom(layout, AfxGetInstanceHandle(), ParentOrMainWindow(parent));
-}
-
 BOOL CDialog::CreateFrom(const DLGTEMPLATE* layout, HINSTANCE module, HWND parent)
 {
     if (m_hWnd)
@@ -119,19 +114,11 @@ BOOL CDialog::CreateFrom(const DLGTEMPLATE* layout, HINSTANCE module, HWND paren
     });
 }
 
-BOOL CDialog::InitModalIndirect(const DLGTEMPLATE* layout, CWnd* parent)
-{
-    m_lpDialogTemplate = layout;
-    m_pParentWnd = parent;
-    return TRUE;
-}
-
 INT_PTR CDialog::DoModal()
 {
     if (m_hWnd)
         return -1;
-    const Template found = m_lpDialogTemplate ? Template{m_lpDialogTemplate, AfxGetInstanceHandle()}
-                                              : LoadTemplate(m_lpszTemplateName);
+    const Template found = LoadTemplate(m_lpszTemplateName);
     const HWND owner = ::GetAncestor(ParentOrMainWindow(m_pParentWnd), GA_ROOT);
     const Afx::TargetWatch alive(*this);
     std::optional<int> result;
@@ -205,21 +192,4 @@ BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handl
         return TRUE;
     CWinThread* const thread = AfxGetThread();
     return thread && thread->OnCmdMsg(id, code, extra, handlerInfo);
-}
-
-void DDX_Control(CDataExchange* exchange, int id, CWnd& control)
-{
-    if (!control.m_hWnd)
-        control.SubclassDlgItem(static_cast<UINT>(id), exchange->m_pDlgWnd);
-}
-
-void DDX_Text(CDataExchange* exchange, int id, CString& text)
-{
-    CWnd* const control = exchange->m_pDlgWnd->GetDlgItem(id);
-    if (!control)
-        return;
-    if (exchange->m_bSaveAndValidate)
-        control->GetWindowText(text);
-    else
-        control->SetWindowText(text);
 }

@@ -3,7 +3,6 @@
 #include <afx/Wnd.h>
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
-IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
@@ -23,21 +22,6 @@ Wrapper* WrapObject(HGDIOBJ handle)
 
 }  // namespace
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle)
-{
-    return WrapObject<CGdiObject>(handle);
-}
-
-CPen* CPen::FromHandle(HPEN handle)
-{
-    return WrapObject<CPen>(handle);
-}
-
-CBrush* CBrush::FromHandle(HBRUSH handle)
-{
-    return WrapObject<CBrush>(handle);
-}
-
 CFont* CFont::FromHandle(HFONT handle)
 {
     return WrapObject<CFont>(handle);
@@ -46,11 +30,6 @@ CFont* CFont::FromHandle(HFONT handle)
 CBitmap* CBitmap::FromHandle(HBITMAP handle)
 {
     return WrapObject<CBitmap>(handle);
-}
-
-CRgn* CRgn::FromHandle(HRGN handle)
-{
-    return WrapObject<CRgn>(handle);
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ handle)
@@ -88,27 +67,11 @@ BOOL CDC::Attach(HDC handle)
     return Afx::AttachHandle(m_hDC, handle);
 }
 
-CPoint CDC::GetViewportOrg() const
-{
-    CPoint origin;
-    ::GetViewportOrgEx(m_hDC, &origin);
-    return origin;
-}
-
 void CDC::FillSolidRect(const RECT* rect, COLORREF color)
 {
     // Opaque text without characters fills a rectangle and needs no brush.
     SetBkColor(color);
     ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
-}
-
-void CDC::Draw3dRect(const RECT* rect, COLORREF topLeft, COLORREF bottomRight)
-{
-    const auto [left, top, right, bottom] = *rect;
-    FillSolidRect(CRect(left, top, right - 1, top + 1), topLeft);
-    FillSolidRect(CRect(left, top, left + 1, bottom - 1), topLeft);
-    FillSolidRect(CRect(right - 1, top, right, bottom), bottomRight);
-    FillSolidRect(CRect(left, bottom - 1, right, bottom), bottomRight);
 }
 
 CSize CDC::GetTextExtent(const wchar_t* text, int length) const

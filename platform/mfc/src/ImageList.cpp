@@ -19,11 +19,6 @@ BOOL CImageList::Attach(HIMAGELIST handle)
     return Afx::AttachHandle(m_hImageList, handle);
 }
 
-int CImageList::Add(CBitmap* strip, COLORREF mask)
-{
-    return ::ImageList_AddMasked(m_hImageList, static_cast<HBITMAP>(Afx::HandleOf(strip)), mask);
-}
-
 BOOL CImageList::Draw(CDC* dc, int index, POINT point, UINT style)
 {
     return ::ImageList_Draw(m_hImageList, index, Afx::HandleOf(dc), point.x, point.y, style);

@@ -15,19 +15,6 @@ BOOL CMenu::Attach(HMENU handle)
     return Afx::AttachHandle(m_hMenu, handle);
 }
 
-BOOL CMenu::LoadMenu(UINT resourceId)
-{
-    const wchar_t* const name = MAKEINTRESOURCE(resourceId);
-    return !m_hMenu && Attach(::LoadMenu(AfxFindResourceHandle(name, RT_MENU), name));
-}
-
-int CMenu::GetMenuString(UINT item, CString& text, UINT flags) const
-{
-    const int length = ::GetMenuString(m_hMenu, item, nullptr, 0, flags);
-    text.ReleaseBuffer(::GetMenuString(m_hMenu, item, text.GetBuffer(length), length + 1, flags));
-    return text.GetLength();
-}
-
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT* reserved)
 {
     const Afx::ScopedValue tracking(AfxGetThreadState()->m_hTrackingMenu, m_hMenu);

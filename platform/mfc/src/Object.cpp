@@ -10,7 +10,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
 
 CRuntimeClass* CObject::GetThisClass()
 {
-    static CRuntimeClass description{"CObject", sizeof(CObject), nullptr};
+    static CRuntimeClass description{"CObject", nullptr};
     return &description;
 }
 

@@ -30,11 +30,6 @@ HGDIOBJ CGdiObject::GetSafeHandle() const
     return FieldOrNull(this, &CGdiObject::m_hObject);
 }
 
-HMENU CMenu::GetSafeHmenu() const
-{
-    return FieldOrNull(this, &CMenu::m_hMenu);
-}
-
 HIMAGELIST CImageList::GetSafeHandle() const
 {
     return FieldOrNull(this, &CImageList::m_hImageList);

@@ -22,13 +22,10 @@ public:
         return found == m_links.end() ? nullptr : found->second;
     }
 
-    WindowLink& FindOrAdd(HWND handle)
+    WindowLink& Add(HWND handle)
     {
         const std::scoped_lock guard(m_lock);
-        std::shared_ptr<WindowLink>& link = m_links[handle];
-        if (!link)
-            link = std::make_shared<WindowLink>(handle);
-        return *link;
+        return *(m_links[handle] = std::make_shared<WindowLink>(handle));
     }
 
     void Remove(HWND handle)
@@ -84,8 +81,10 @@ bool WindowLink::Attach(CWnd& window, HWND handle)
     if (window.m_hWnd || !::IsWindow(handle) || FindObject(handle))
         return false;
     window.m_hWnd = handle;
-    window.m_link = &Links().FindOrAdd(handle);
+    window.m_link = &Links().Add(handle);
     window.m_link->m_window = &window;
+    window.m_link->m_original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
     return true;
 }
 
@@ -98,13 +97,6 @@ void WindowLink::Detach(CWnd& window)
     link->m_window = nullptr;
     if (link->RestoreProcedure())
         Links().Remove(link->m_handle);
-}
-
-void WindowLink::Subclass()
-{
-    if (!m_original)
-        m_original = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtr(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
 }
 
 bool WindowLink::RestoreProcedure()
@@ -149,8 +141,6 @@ LRESULT CALLBACK WindowLink::CreationHook(int code, WPARAM wParam, LPARAM lParam
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
 
     creation->link = Links().Find(handle);
-    creation->link->Subclass();
-    creation->window.PreSubclassWindow();
     const LRESULT veto = ::CallNextHookEx(nullptr, code, wParam, lParam);
     creation->Unhook();
     return veto;

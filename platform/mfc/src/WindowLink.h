@@ -14,10 +14,7 @@ public:
     explicit WindowLink(HWND handle) : m_handle(handle) {}
 
     static CWnd* FindObject(HWND handle);
-    static bool Attach(CWnd& window, HWND handle);
     static void Detach(CWnd& window);
-    /// Routes the window's messages to its object.
-    void Subclass();
 
     /// Calls `createWindow` and attaches the window that it makes before that gets a message.
     /// False when no window came of it, after PostNcDestroy; `window` may be deleted then.
@@ -29,6 +26,8 @@ public:
     bool IsBeingDestroyed() const { return m_destroying; }
 
 private:
+    /// Routes the messages of a new window to its object.
+    static bool Attach(CWnd& window, HWND handle);
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
     LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam);
@@ -37,7 +36,7 @@ private:
 
     HWND m_handle;
     CWnd* m_window = nullptr;
-    /// Null while the window is not subclassed.
+    /// Null once our window procedure is taken out.
     WNDPROC m_original = nullptr;
     bool m_destroying = false;
 };

@@ -12,24 +12,8 @@ IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 const CWnd CWnd::wndTop(HWND_TOP);
-const CWnd CWnd::wndBottom(HWND_BOTTOM);
-const CWnd CWnd::wndTopMost(HWND_TOPMOST);
-const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 namespace {
-
-BOOL ModifyBits(HWND handle, int index, DWORD remove, DWORD add, UINT flags)
-{
-    const auto before = static_cast<DWORD>(::GetWindowLong(handle, index));
-    const DWORD after = (before & ~remove) | add;
-    if (!handle || after == before)
-        return FALSE;
-    ::SetWindowLong(handle, index, static_cast<LONG>(after));
-    if (flags != 0)
-        ::SetWindowPos(handle, nullptr, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
-    return TRUE;
-}
 
 CRect WorkAreaNear(HWND handle)
 {
@@ -48,7 +32,8 @@ CWnd::~CWnd()
         return;
     Afx::RevokeDropTargetOf(m_hWnd);
     const bool mustDestroy = !m_link->IsBeingDestroyed();
-    const HWND handle = Detach();
+    const HWND handle = m_hWnd;
+    WindowLink::Detach(*this);
     if (mustDestroy)
         ::DestroyWindow(handle);
 }
@@ -119,30 +104,9 @@ BOOL CWnd::DestroyWindow()
     const HWND handle = m_hWnd;
     if (!handle || !::DestroyWindow(handle))
         return FALSE;
-    // An object that is only attached has not seen its window end.
+    // The wrapper of a foreign window has not seen its window end.
     if (alive && m_hWnd == handle)
-        Detach();
-    return TRUE;
-}
-
-BOOL CWnd::Attach(HWND handle)
-{
-    return WindowLink::Attach(*this, handle);
-}
-
-HWND CWnd::Detach()
-{
-    const HWND handle = m_hWnd;
-    WindowLink::Detach(*this);
-    return handle;
-}
-
-BOOL CWnd::SubclassWindow(HWND handle)
-{
-    if (!Attach(handle))
-        return FALSE;
-    m_link->Subclass();
-    PreSubclassWindow();
+        WindowLink::Detach(*this);
     return TRUE;
 }
 
@@ -155,24 +119,22 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate)
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
 {
-    return ModifyBits(m_hWnd, GWL_STYLE, remove, add, flags);
-}
-
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
-{
-    return ModifyBits(m_hWnd, GWL_EXSTYLE, remove, add, flags);
+    const HWND handle = m_hWnd;
+    const DWORD before = GetStyle();
+    const DWORD after = (before & ~remove) | add;
+    if (!handle || after == before)
+        return FALSE;
+    ::SetWindowLong(handle, GWL_STYLE, static_cast<LONG>(after));
+    if (flags != 0)
+        ::SetWindowPos(handle, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    return TRUE;
 }
 
 void CWnd::GetWindowText(CString& text) const
 {
     const int length = GetWindowTextLength();
     text.ReleaseBuffer(GetWindowText(text.GetBuffer(length), length + 1));
-}
-
-BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
-{
-    placement->length = sizeof(WINDOWPLACEMENT);
-    return ::GetWindowPlacement(m_hWnd, placement);
 }
 
 void CWnd::CenterWindow(CWnd* other)

@@ -52,8 +52,9 @@ TEST(PathTest, TheModuleFolderHoldsTheProgram)
     EXPECT_TRUE(std::filesystem::exists(dir + L"\\platform_tests.exe"));
 }
 
-TEST(PathTest, TheNarrowFormLosesNoScript)
+TEST(PathTest, NeitherFormLosesAScript)
 {
+    EXPECT_EQ(tcs_to_wcs(L"C:\\Ж\\日😀.png", std::locale()), L"C:\\Ж\\日😀.png");
     EXPECT_EQ(tcs_to_mbs(L"C:\\Ж\\日😀.png", std::locale()), "C:\\Ж\\日😀.png");
     EXPECT_EQ(tcs_to_mbs(L"", std::locale()), "");
 }

@@ -293,7 +293,8 @@ TEST(TimeTest, MonthLengthsTakeAnyNumbers)
 
 TEST(TimeTest, TheCurrentTimeAndZoneAreTheSystems)
 {
-    const std::int64_t now = GetCurTime();
+    std::int64_t now = 0;
+    GetCurTime(now);
     const SYSTEMTIME utc = WindowsUtc(now);
     SYSTEMTIME local{};
     ASSERT_TRUE(SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local));

@@ -18,7 +18,13 @@ public:
     CString name = L"old";
 
 protected:
-    void DoDataExchange(CDataExchange* exchange) override { DDX_Text(exchange, NameId, name); }
+    void DoDataExchange(CDataExchange* exchange) override
+    {
+        if (exchange->m_bSaveAndValidate)
+            m_edit.GetWindowText(name);
+        else
+            m_edit.SetWindowText(name);
+    }
 
 private:
     static constexpr int NameId = 10;
@@ -102,11 +108,7 @@ TEST_F(DialogTest, ClosingAModelessDialogHidesIt)
 
 TEST_F(DialogTest, ATemplateWithoutAPositionIsCenteredOnTheOwner)
 {
-    const struct alignas(DWORD) {
-        DLGTEMPLATE header{WS_POPUP, 0, 0, 0, 0, 40, 20};
-        WORD menuClassAndTitle[3]{};
-    } layout;
-    ASSERT_TRUE(dialog->CreateIndirect(&layout.header, &owner));
+    ASSERT_TRUE(dialog->Create(IDD_UNPLACED_DIALOG, &owner));
     CRect own;
     CRect owners;
     dialog->GetWindowRect(own);

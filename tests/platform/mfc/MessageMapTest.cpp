@@ -263,8 +263,8 @@ TEST_F(MessageMapTest, UpdatingAMenuRunsHandlersAndDisablesOrphans)
         ui.DoUpdate(&host, TRUE);
         ++ui.m_nIndex;
     }
-    EXPECT_EQ(menu.GetMenuState(MenuId, MF_BYCOMMAND), MF_CHECKED);
-    EXPECT_EQ(menu.GetMenuState(SpareMenuId, MF_BYCOMMAND), MF_DISABLED | MF_GRAYED);
+    EXPECT_EQ(GetMenuState(menu.m_hMenu, MenuId, MF_BYCOMMAND), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(menu.m_hMenu, SpareMenuId, MF_BYCOMMAND), MF_DISABLED | MF_GRAYED);
     EXPECT_THAT(host.Take(), IsEmpty());
 }
 

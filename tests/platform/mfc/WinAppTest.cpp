@@ -17,13 +17,6 @@ public:
         return window.OpenTopLevel() && starts;
     }
 
-    BOOL OnIdle(LONG count) override
-    {
-        if (count == 2)
-            window.PostMessage(WM_CLOSE);
-        return TRUE;
-    }
-
     int ExitInstance() override { return 10 + ++exits; }
 
     ProbeWnd window;
@@ -36,6 +29,7 @@ TEST(WinAppTest, TheProgramRunsUntilItsMainWindowEnds)
     for (const bool starts : {true, false}) {
         ScriptedApp app;
         app.starts = starts;
+        app.window.on[WM_CREATE] = [&] { return !app.window.PostMessage(WM_CLOSE); };
         EXPECT_EQ(AfxGetApp(), &app);
         EXPECT_STREQ(app.m_pszExeName, L"platform_tests");
         EXPECT_EQ(AfxWinMain(AfxGetInstanceHandle(), nullptr, nullptr, SW_SHOW), 11);

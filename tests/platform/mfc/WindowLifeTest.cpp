@@ -36,6 +36,10 @@ TEST_F(WindowLifeTest, ASystemControlIsAttachedBeforeItsFirstMessage)
     CString text;
     edit.GetWindowText(text);
     EXPECT_STREQ(text, L"aЖжc");
+
+    CFont* const font = CFont::FromHandle(static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT)));
+    edit.SetFont(font);
+    EXPECT_EQ(edit.GetFont(), font);
 }
 
 TEST_F(WindowLifeTest, DefaultWorksOnItsOwnMessageAfterANestedOne)
@@ -144,27 +148,22 @@ TEST_F(WindowLifeTest, AReflectedMessageMayDeleteTheParent)
     }
 }
 
-TEST_F(WindowLifeTest, SubclassingEndsCleanlyEvenUnderAnotherSubclass)
+TEST_F(WindowLifeTest, AnObjectMayBeDeletedUnderAnotherSubclass)
 {
-    const HWND foreign = MakeForeignWindow();
-    const LONG_PTR original = GetWindowLongPtr(foreign, GWLP_WNDPROC);
-    child->on[WM_GETTEXTLENGTH] = [&] { return child->Default() + 100; };
-    ASSERT_TRUE(child->SubclassWindow(foreign));
-    EXPECT_FALSE(ProbeWnd().SubclassWindow(foreign));
-    EXPECT_EQ(SendMessage(foreign, WM_GETTEXTLENGTH, 0, 0), 107);
-    child->UnsubclassWindow();
-    EXPECT_EQ(GetWindowLongPtr(foreign, GWLP_WNDPROC), original);
-
-    ASSERT_TRUE(child->SubclassWindow(foreign));
+    static int destroys;
+    destroys = 0;
+    ASSERT_TRUE(child->OpenChild(&parent));
+    const HWND handle = *child;
     SetWindowSubclass(
-        foreign,
+        handle,
         [](HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+            destroys += message == WM_DESTROY;
             return DefSubclassProc(window, message, wParam, lParam);
         },
         1, 0);
-    child->UnsubclassWindow();
     child.reset();
-    EXPECT_EQ(SendMessage(foreign, WM_GETTEXTLENGTH, 0, 0), 7);
+    EXPECT_EQ(destroys, 1);
+    EXPECT_FALSE(IsWindow(handle));
 }
 
 TEST_F(WindowLifeTest, WrappersOfForeignWindowsStayValidAndBounded)

@@ -9,6 +9,11 @@ namespace {
 
 class OwnEdit : public CEdit {
     DECLARE_DYNAMIC(OwnEdit)
+
+    // A host may override these; the layer never calls them.
+    void Serialize(CArchive& archive) override { CEdit::Serialize(archive); }
+    void AssertValid() const override { CEdit::AssertValid(); }
+    void Dump(CDumpContext& context) const override { CEdit::Dump(context); }
 };
 
 IMPLEMENT_DYNAMIC(OwnEdit, CEdit)
@@ -32,7 +37,7 @@ TEST(WrappersTest, RectanglesExcludeTheirFarEdgesAndMixWithThePlainTypes)
     rect.DeflateRect(1, 2, 3, 4);
     EXPECT_EQ(rect - rect.TopLeft(), (RECT{0, 0, 16, 14}));
     EXPECT_EQ(rect & CRect(0, 0, 15, 99), CRect(11, 22, 15, 36));
-    EXPECT_EQ((POINT{11, 22}), rect.TopLeft());
+    EXPECT_EQ(rect.TopLeft(), CPoint(POINT{11, 22}));
     EXPECT_EQ(rect.BottomRight() - rect.TopLeft(), rect.Size());
 }
 
@@ -41,7 +46,7 @@ TEST(WrappersTest, APointerMapCanBeEmptiedDuringAWalk)
     int cells[3]{};
     CMapPtrToPtr map;
     for (int& cell : cells)
-        map[&cell] = &cell;
+        map.SetAt(&cell, &cell);
     for (POSITION position = map.GetStartPosition(); position;) {
         void* key = nullptr;
         void* value = nullptr;
@@ -64,12 +69,10 @@ TEST(WrappersTest, DrawingRestoresSelectionsAndLeaksNothing)
         ASSERT_TRUE(bitmap.CreateCompatibleBitmap(target, 8, 8) && memory.CreateCompatibleDC(target));
         EXPECT_FALSE(brush.CreateSolidBrush(Colors::Blue));
         CBitmap* const oldBitmap = memory.SelectObject(&bitmap);
-        CBrush* const oldBrush = memory.SelectObject(&brush);
-        memory.PatBlt(0, 0, 8, 8, PATCOPY);
-        memory.Draw3dRect(CRect(0, 0, 8, 8), Colors::White, Colors::Gray);
+        memory.FillSolidRect(0, 0, 7, 7, Colors::White);
+        FillRect(memory, CRect(1, 1, 7, 7), brush);
         target->BitBlt(0, 0, 8, 8, &memory, 0, 0, SRCCOPY);
-        EXPECT_EQ(memory.SelectObject(oldBrush)->m_hObject, brush.m_hObject);
-        memory.SelectObject(oldBitmap);
+        EXPECT_EQ(memory.SelectObject(oldBitmap)->m_hObject, bitmap.m_hObject);
         const CClientDC screen(nullptr);
     };
     EXPECT_EQ(GdiObjectsLeakedBy(draw), 0);
@@ -102,10 +105,26 @@ TEST_F(SystemControlsTest, ComboBoxesGiveTheirItemsBack)
     for (const CComboBox* const box : std::initializer_list<CComboBox*>{&plain, &extended}) {
         CString text;
         box->GetLBText(0, text);
-        EXPECT_STREQ(text, L"Camera");
+        EXPECT_TRUE(text == L"Camera" && text == CString(L"Camera"));
         box->GetLBText(1, text);
-        EXPECT_TRUE(text.IsEmpty());
+        EXPECT_STREQ(text, L"");
     }
+
+    EXPECT_EQ(plain.InsertString(0, L"Door"), 0);
+    plain.SetItemData(1, 1ULL << 40);
+    EXPECT_EQ(plain.DeleteString(0), 1);
+    EXPECT_EQ(plain.GetItemData(0), 1ULL << 40);
+    plain.ResetContent();
+    EXPECT_EQ(plain.GetCount(), 0);
+
+    item.mask = CBEIF_LPARAM;
+    item.lParam = 7;
+    EXPECT_TRUE(extended.SetItem(&item));
+    item.lParam = 0;
+    EXPECT_TRUE(extended.GetItem(&item));
+    EXPECT_EQ(item.lParam, 7);
+    extended.DeleteItem(0);
+    EXPECT_EQ(extended.GetCount(), 0);
 }
 
 TEST_F(SystemControlsTest, AListGivesBackTextsOfAnyLengthDataAndState)
@@ -125,6 +144,11 @@ TEST_F(SystemControlsTest, AListGivesBackTextsOfAnyLengthDataAndState)
     EXPECT_STREQ(list.GetItemText(2, 0), L"");
     EXPECT_EQ(list.GetItemData(1), 1ULL << 40);
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+
+    list.DeleteItem(0);
+    EXPECT_STREQ(list.GetItemText(0, 0), L"second");
+    list.DeleteAllItems();
+    EXPECT_EQ(list.GetItemCount(), 0);
 }
 
 TEST_F(SystemControlsTest, ATreeGivesBackItsShapeTextsAndChecks)
@@ -135,7 +159,12 @@ TEST_F(SystemControlsTest, ATreeGivesBackItsShapeTextsAndChecks)
     const HTREEITEM leaf = tree.InsertItem(longText.c_str(), root);
     EXPECT_EQ(tree.GetChildItem(tree.GetRootItem()), leaf);
     EXPECT_TRUE(tree.ItemHasChildren(root) && !tree.ItemHasChildren(leaf));
+    EXPECT_EQ(tree.GetParentItem(leaf), root);
     EXPECT_STREQ(tree.GetItemText(leaf), longText.c_str());
+    tree.SetItemText(root, L"renamed");
+    tree.SetItemData(root, 1ULL << 40);
+    EXPECT_STREQ(tree.GetItemText(root), L"renamed");
+    EXPECT_EQ(tree.GetItemData(root), 1ULL << 40);
 
     EXPECT_FALSE(tree.GetCheck(leaf));
     for (const BOOL check : {TRUE, FALSE}) {

@@ -31,8 +31,6 @@ class AFX_API CWinThread : public CCmdTarget {
     virtual BOOL PumpMessage();
     /// Offers the message to its window, then to the parents, and last to the main window.
     virtual BOOL PreTranslateMessage(MSG* message);
-    /// Called while the queue is empty, with a rising count, until it returns FALSE.
-    virtual BOOL OnIdle(LONG /*count*/) { return FALSE; }
     virtual CWnd* GetMainWnd() { return m_pMainWnd ? m_pMainWnd : CWnd::GetActiveWindow(); }
 
     /// Becomes null when that window is destroyed.
@@ -58,11 +56,6 @@ class AFX_API CWinApp : public CWinThread {
     /// Shows the boxes of AfxMessageBox.
     virtual int DoMessageBox(const wchar_t* text, UINT type, UINT helpId);
 
-    HCURSOR LoadStandardCursor(const wchar_t* name) const { return ::LoadCursor(nullptr, name); }
-
-    HINSTANCE m_hInstance = nullptr;
-    const wchar_t* m_lpCmdLine = L"";
-    int m_nCmdShow = SW_SHOWNORMAL;
     const wchar_t* m_pszAppName = nullptr;
     /// Without folder and extension.
     const wchar_t* m_pszExeName = nullptr;

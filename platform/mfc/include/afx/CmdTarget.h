@@ -125,10 +125,6 @@ public:
 
     virtual void Enable(BOOL on = TRUE);
     virtual void SetCheck(int check = 1);
-    virtual void SetRadio(BOOL on = TRUE);
-    virtual void SetText(const wchar_t* text);
-    /// Has the request count as not handled.
-    void ContinueRouting() { m_bContinueRouting = TRUE; }
 
     /// Runs the update handler of m_nID. With `disableIfNoHandler`, an item that it did not enable or
     /// disable is enabled exactly when the target has a handler for the command.
@@ -140,7 +136,5 @@ public:
     CMenu* m_pMenu = nullptr;
     CMenu* m_pSubMenu = nullptr;
     CMenu* m_pParentMenu = nullptr;
-    CWnd* m_pOther = nullptr;
     BOOL m_bEnableChanged = FALSE;
-    BOOL m_bContinueRouting = FALSE;
 };

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-/// What DoDataExchange passes to the DDX functions.
+/// What DoDataExchange is told: whose controls to read or fill, and which of the two.
 class CDataExchange {
 public:
     CDataExchange(CWnd* window, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(window)
@@ -13,10 +13,6 @@ public:
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
 };
-
-/// Subclasses the child `id` with `control`, the first time.
-AFX_API void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
-AFX_API void DDX_Text(CDataExchange* exchange, int id, CString& text);
 
 /// A modal or modeless dialog. Its template is looked for in the program, then in the extension libraries.
 /// Without a parent it belongs to the main window.
@@ -36,10 +32,7 @@ class AFX_API CDialog : public CWnd {
     {
         return Create(MAKEINTRESOURCE(templateId), parent);
     }
-    BOOL CreateIndirect(const DLGTEMPLATE* layout, CWnd* parent = nullptr);
 
-    /// Has DoModal use a template in memory, which the caller keeps alive.
-    BOOL InitModalIndirect(const DLGTEMPLATE* layout, CWnd* parent = nullptr);
     /// The value given to EndDialog; -1 when the dialog could not be made or ended in another way.
     virtual INT_PTR DoModal();
     /// Ends a modal dialog; a modeless one is only hidden.
@@ -55,7 +48,6 @@ protected:
     virtual void OnCancel() { EndDialog(IDCANCEL); }
 
     const wchar_t* m_lpszTemplateName = nullptr;
-    const DLGTEMPLATE* m_lpDialogTemplate = nullptr;
     CWnd* m_pParentWnd = nullptr;
 
     DECLARE_MESSAGE_MAP()

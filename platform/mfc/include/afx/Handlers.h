@@ -52,14 +52,6 @@ inline CPoint Point(Call& call)
 {
     return {call.lParam};
 }
-inline int PointX(Call& call)
-{
-    return Point(call).x;
-}
-inline int PointY(Call& call)
-{
-    return Point(call).y;
-}
 inline UINT ScrollPosition(Call& call)
 {
     return static_cast<UINT>(HighW<short>(call));
@@ -124,7 +116,6 @@ struct Deciding {
 using Plain = Of<void>;
 using Raw = Of<LRESULT, W<WPARAM>, L<LPARAM>>;
 using WithId = Of<void, W<UINT>>;
-using WithIdEx = Deciding<W<UINT>>;
 using PlainEx = Deciding<>;
 using UpdateUI = Of<void, L<CCmdUI*>>;
 using Notify = Of<void, L<NMHDR*>, ResultSlot>;
@@ -133,28 +124,22 @@ using NotifyWithId = Of<void, W<UINT>, L<NMHDR*>, ResultSlot>;
 using CtlColor = Of<HBRUSH, Context, WindowL, ColorType>;
 using OwnCtlColor = Of<HBRUSH, Context, ColorType>;
 
-using Activate = Of<void, LowW<UINT>, WindowL, HighW<BOOL>>;
 using ActivateApp = Of<void, W<BOOL>, L<DWORD>>;
 using CaptureChanged = Of<void, WindowL>;
 using ContextMenu = Of<void, WindowW, Point>;
 using Create = Of<int, L<CREATESTRUCT*>>;
-using DlgCode = Of<UINT>;
 using Enable = Of<void, W<BOOL>>;
 using Erase = Of<BOOL, Context>;
 using Focus = Of<void, WindowW>;
-using HitTest = Of<LRESULT, Point>;
 using InitMenuPopup = Of<void, Menu, LowL<UINT>, HighL<BOOL>>;
 using Key = Of<void, W<UINT>, LowL<UINT>, HighL<UINT>>;
 using MinMaxInfo = Of<void, L<MINMAXINFO*>>;
 using Mouse = Of<void, W<UINT>, Point>;
 using MouseQuery = Of<int, WindowW, LowL<UINT>, HighL<UINT>>;
-using Move = Of<void, PointX, PointY>;
 using NcActivate = Of<BOOL, W<BOOL>>;
-using NcCalcSize = Of<void, W<BOOL>, L<NCCALCSIZE_PARAMS*>>;
 using Scroll = Of<void, LowW<UINT>, ScrollPosition, ScrollBar>;
 using Show = Of<void, W<BOOL>, L<UINT>>;
 using Size = Of<void, W<UINT>, LowL<int>, HighL<int>>;
-using SysCommand = Of<void, W<UINT>, L<LPARAM>>;
 using Timer = Of<void, W<UINT_PTR>>;
 using Wheel = Of<BOOL, LowW<UINT>, HighW<short>, Point>;
 using WindowPos = Of<void, L<WINDOWPOS*>>;
@@ -173,35 +158,23 @@ using WindowPos = Of<void, L<WINDOWPOS*>>;
 
 /// LRESULT (WPARAM, LPARAM)
 #define ON_MESSAGE(message, handler) AFX_ENTRY(message, 0, 0, 0, Raw, handler)
-#define ON_REGISTERED_MESSAGE(variable, handler) ON_MESSAGE(variable, handler)
 
 /// void ()
 #define ON_CONTROL(code, id, handler) AFX_ENTRY(::Afx::RouteCommand, code, id, id, Plain, handler)
 #define ON_COMMAND(id, handler) ON_CONTROL(CN_COMMAND, id, handler)
-#define ON_CONTROL_REFLECT(code, handler) AFX_ENTRY(::Afx::ReflectCommand, code, 0, 0, Plain, handler)
-#define ON_BN_CLICKED(id, handler) ON_CONTROL(BN_CLICKED, id, handler)
 #define ON_EN_CHANGE(id, handler) ON_CONTROL(EN_CHANGE, id, handler)
-#define ON_EN_UPDATE(id, handler) ON_CONTROL(EN_UPDATE, id, handler)
-#define ON_EN_SETFOCUS(id, handler) ON_CONTROL(EN_SETFOCUS, id, handler)
-#define ON_EN_KILLFOCUS(id, handler) ON_CONTROL(EN_KILLFOCUS, id, handler)
-#define ON_CBN_SELCHANGE(id, handler) ON_CONTROL(CBN_SELCHANGE, id, handler)
 /// BOOL (); FALSE lets the parent see the command too.
 #define ON_CONTROL_REFLECT_EX(code, handler) AFX_ENTRY(::Afx::ReflectCommand, code, 0, 0, PlainEx, handler)
-/// BOOL (UINT id); FALSE lets routing go on.
-#define ON_COMMAND_EX(id, handler) AFX_ENTRY(::Afx::RouteCommand, CN_COMMAND, id, id, WithIdEx, handler)
 /// void (UINT id)
 #define ON_CONTROL_RANGE(code, first, last, handler)                                                         \
     AFX_ENTRY(::Afx::RouteCommand, code, first, last, WithId, handler)
 #define ON_COMMAND_RANGE(first, last, handler) ON_CONTROL_RANGE(CN_COMMAND, first, last, handler)
 
 /// void (CCmdUI*)
-#define ON_UPDATE_COMMAND_UI_RANGE(first, last, handler)                                                     \
-    AFX_ENTRY(::Afx::RouteUpdateUI, 0, first, last, UpdateUI, handler)
-#define ON_UPDATE_COMMAND_UI(id, handler) ON_UPDATE_COMMAND_UI_RANGE(id, id, handler)
+#define ON_UPDATE_COMMAND_UI(id, handler) AFX_ENTRY(::Afx::RouteUpdateUI, 0, id, id, UpdateUI, handler)
 
 /// void (NMHDR*, LRESULT*)
 #define ON_NOTIFY(code, id, handler) AFX_ENTRY(::Afx::RouteNotify, code, id, id, Notify, handler)
-#define ON_NOTIFY_REFLECT(code, handler) AFX_ENTRY(::Afx::ReflectNotify, code, 0, 0, Notify, handler)
 /// BOOL (NMHDR*, LRESULT*); FALSE hands the notification on to the parent, whose result then counts.
 #define ON_NOTIFY_REFLECT_EX(code, handler) AFX_ENTRY(::Afx::ReflectNotify, code, 0, 0, NotifyEx, handler)
 /// void (UINT id, NMHDR*, LRESULT*)
@@ -211,47 +184,30 @@ using WindowPos = Of<void, L<WINDOWPOS*>>;
 /// HBRUSH CtlColor(CDC*, UINT type); null leaves the colours to the parent.
 #define ON_WM_CTLCOLOR_REFLECT() AFX_ON(::Afx::ReflectCtlColor, OwnCtlColor, CtlColor)
 
-// These call the handler with the name and signature of CWnd's own.
+// These call the handler of the usual name, with the signature of its shape above. Any other message takes
+// ON_MESSAGE.
 #define ON_WM_CTLCOLOR() AFX_ON(::Afx::RouteCtlColor, CtlColor, OnCtlColor)
-#define ON_WM_ACTIVATE() AFX_ON(WM_ACTIVATE, Activate, OnActivate)
 #define ON_WM_ACTIVATEAPP() AFX_ON(WM_ACTIVATEAPP, ActivateApp, OnActivateApp)
-#define ON_WM_CANCELMODE() AFX_ON(WM_CANCELMODE, Plain, OnCancelMode)
 #define ON_WM_CAPTURECHANGED() AFX_ON(WM_CAPTURECHANGED, CaptureChanged, OnCaptureChanged)
-#define ON_WM_CHAR() AFX_ON(WM_CHAR, Key, OnChar)
-#define ON_WM_CHILDACTIVATE() AFX_ON(WM_CHILDACTIVATE, Plain, OnChildActivate)
 #define ON_WM_CLOSE() AFX_ON(WM_CLOSE, Plain, OnClose)
 #define ON_WM_CONTEXTMENU() AFX_ON(WM_CONTEXTMENU, ContextMenu, OnContextMenu)
 #define ON_WM_CREATE() AFX_ON(WM_CREATE, Create, OnCreate)
 #define ON_WM_DESTROY() AFX_ON(WM_DESTROY, Plain, OnDestroy)
 #define ON_WM_ENABLE() AFX_ON(WM_ENABLE, Enable, OnEnable)
 #define ON_WM_ERASEBKGND() AFX_ON(WM_ERASEBKGND, Erase, OnEraseBkgnd)
-#define ON_WM_GETDLGCODE() AFX_ON(WM_GETDLGCODE, DlgCode, OnGetDlgCode)
 #define ON_WM_GETMINMAXINFO() AFX_ON(WM_GETMINMAXINFO, MinMaxInfo, OnGetMinMaxInfo)
 #define ON_WM_HSCROLL() AFX_ON(WM_HSCROLL, Scroll, OnHScroll)
 #define ON_WM_INITMENUPOPUP() AFX_ON(WM_INITMENUPOPUP, InitMenuPopup, OnInitMenuPopup)
 #define ON_WM_KEYDOWN() AFX_ON(WM_KEYDOWN, Key, OnKeyDown)
-#define ON_WM_KEYUP() AFX_ON(WM_KEYUP, Key, OnKeyUp)
-#define ON_WM_KILLFOCUS() AFX_ON(WM_KILLFOCUS, Focus, OnKillFocus)
 #define ON_WM_LBUTTONDBLCLK() AFX_ON(WM_LBUTTONDBLCLK, Mouse, OnLButtonDblClk)
 #define ON_WM_LBUTTONDOWN() AFX_ON(WM_LBUTTONDOWN, Mouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_ON(WM_LBUTTONUP, Mouse, OnLButtonUp)
-#define ON_WM_MBUTTONDOWN() AFX_ON(WM_MBUTTONDOWN, Mouse, OnMButtonDown)
-#define ON_WM_MBUTTONUP() AFX_ON(WM_MBUTTONUP, Mouse, OnMButtonUp)
-#define ON_WM_MOUSEACTIVATE() AFX_ON(WM_MOUSEACTIVATE, MouseQuery, OnMouseActivate)
-#define ON_WM_MOUSELEAVE() AFX_ON(WM_MOUSELEAVE, Plain, OnMouseLeave)
 #define ON_WM_MOUSEMOVE() AFX_ON(WM_MOUSEMOVE, Mouse, OnMouseMove)
 #define ON_WM_MOUSEWHEEL() AFX_ON(WM_MOUSEWHEEL, Wheel, OnMouseWheel)
-#define ON_WM_MOVE() AFX_ON(WM_MOVE, Move, OnMove)
 #define ON_WM_NCACTIVATE() AFX_ON(WM_NCACTIVATE, NcActivate, OnNcActivate)
-#define ON_WM_NCCALCSIZE() AFX_ON(WM_NCCALCSIZE, NcCalcSize, OnNcCalcSize)
-#define ON_WM_NCCREATE() AFX_ON(WM_NCCREATE, Create, OnNcCreate)
-#define ON_WM_NCDESTROY() AFX_ON(WM_NCDESTROY, Plain, OnNcDestroy)
-#define ON_WM_NCHITTEST() AFX_ON(WM_NCHITTEST, HitTest, OnNcHitTest)
 #define ON_WM_NCLBUTTONDBLCLK() AFX_ON(WM_NCLBUTTONDBLCLK, Mouse, OnNcLButtonDblClk)
 #define ON_WM_NCLBUTTONDOWN() AFX_ON(WM_NCLBUTTONDOWN, Mouse, OnNcLButtonDown)
 #define ON_WM_NCLBUTTONUP() AFX_ON(WM_NCLBUTTONUP, Mouse, OnNcLButtonUp)
-#define ON_WM_NCMBUTTONDOWN() AFX_ON(WM_NCMBUTTONDOWN, Mouse, OnNcMButtonDown)
-#define ON_WM_NCMBUTTONUP() AFX_ON(WM_NCMBUTTONUP, Mouse, OnNcMButtonUp)
 #define ON_WM_NCMOUSEMOVE() AFX_ON(WM_NCMOUSEMOVE, Mouse, OnNcMouseMove)
 #define ON_WM_NCPAINT() AFX_ON(WM_NCPAINT, Plain, OnNcPaint)
 #define ON_WM_NCRBUTTONDBLCLK() AFX_ON(WM_NCRBUTTONDBLCLK, Mouse, OnNcRButtonDblClk)
@@ -265,10 +221,6 @@ using WindowPos = Of<void, L<WINDOWPOS*>>;
 #define ON_WM_SETFOCUS() AFX_ON(WM_SETFOCUS, Focus, OnSetFocus)
 #define ON_WM_SHOWWINDOW() AFX_ON(WM_SHOWWINDOW, Show, OnShowWindow)
 #define ON_WM_SIZE() AFX_ON(WM_SIZE, Size, OnSize)
-#define ON_WM_SYSCOMMAND() AFX_ON(WM_SYSCOMMAND, SysCommand, OnSysCommand)
-#define ON_WM_SYSKEYDOWN() AFX_ON(WM_SYSKEYDOWN, Key, OnSysKeyDown)
-#define ON_WM_SYSKEYUP() AFX_ON(WM_SYSKEYUP, Key, OnSysKeyUp)
 #define ON_WM_TIMER() AFX_ON(WM_TIMER, Timer, OnTimer)
 #define ON_WM_VSCROLL() AFX_ON(WM_VSCROLL, Scroll, OnVScroll)
 #define ON_WM_WINDOWPOSCHANGED() AFX_ON(WM_WINDOWPOSCHANGED, WindowPos, OnWindowPosChanged)
-#define ON_WM_WINDOWPOSCHANGING() AFX_ON(WM_WINDOWPOSCHANGING, WindowPos, OnWindowPosChanging)

@@ -22,9 +22,6 @@ class AFX_API CImageList : public CObject {
     BOOL DeleteImageList() { return m_hImageList && ::ImageList_Destroy(Detach()); }
 
     int GetImageCount() const { return ::ImageList_GetImageCount(m_hImageList); }
-    /// Adds a copy of a strip of images; pixels of the mask colour become transparent. The index of the first
-    /// new image, or -1.
-    int Add(CBitmap* strip, COLORREF mask);
     BOOL Draw(CDC* dc, int index, POINT point, UINT style);
 
     HIMAGELIST m_hImageList = nullptr;

@@ -21,10 +21,6 @@ inline HGDIOBJ HandleOf(const CGdiObject* object)
 {
     return object ? object->m_hObject : nullptr;
 }
-inline HMENU HandleOf(const CMenu* menu)
-{
-    return menu ? menu->m_hMenu : nullptr;
-}
 
 }  // namespace Afx
 
@@ -57,19 +53,7 @@ class AFX_API CWnd : public CCmdTarget {
                   const RECT& rect, CWnd* parent, UINT id, void* param = nullptr);
     virtual BOOL DestroyWindow();
 
-    /// Takes a window over without receiving its messages. Refused when either side is attached already.
-    BOOL Attach(HWND handle);
-    HWND Detach();
-    /// Attaches, and receives the window's messages from now on.
-    BOOL SubclassWindow(HWND handle);
-    BOOL SubclassDlgItem(UINT id, CWnd* parent)
-    {
-        return SubclassWindow(::GetDlgItem(Afx::HandleOf(parent), static_cast<int>(id)));
-    }
-    HWND UnsubclassWindow() { return Detach(); }
-
     virtual BOOL PreCreateWindow(CREATESTRUCT& create);
-    virtual void PreSubclassWindow() {}
     /// Sees the queued messages of this window and its descendants first; TRUE swallows the message.
     virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
     /// Runs DoDataExchange: TRUE reads the controls, FALSE fills them.
@@ -96,7 +80,6 @@ class AFX_API CWnd : public CCmdTarget {
     DWORD GetExStyle() const { return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_EXSTYLE)); }
     /// FALSE when nothing changed. Nonzero `flags` are passed to SetWindowPos after the change.
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
-    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     int SetDlgCtrlID(int id) { return static_cast<int>(::SetWindowLongPtr(m_hWnd, GWLP_ID, id)); }
     void SetWindowText(const wchar_t* text) { ::SetWindowText(m_hWnd, text); }
@@ -109,11 +92,6 @@ class AFX_API CWnd : public CCmdTarget {
     }
     CFont* GetFont() const { return CFont::FromHandle(Send<HFONT>(WM_GETFONT)); }
     HICON SetIcon(HICON icon, BOOL big) { return Send<HICON>(WM_SETICON, big, icon); }
-    CMenu* GetMenu() const
-    {
-        return CMenu::FromHandle((GetStyle() & WS_CHILD) ? nullptr : ::GetMenu(m_hWnd));
-    }
-    BOOL SetMenu(CMenu* menu) { return ::SetMenu(m_hWnd, Afx::HandleOf(menu)); }
 
     // Position
     void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
@@ -122,11 +100,6 @@ class AFX_API CWnd : public CCmdTarget {
     void ClientToScreen(RECT* rect) const { MapRect(m_hWnd, HWND_DESKTOP, rect); }
     void ScreenToClient(POINT* point) const { ::ScreenToClient(m_hWnd, point); }
     void ScreenToClient(RECT* rect) const { MapRect(HWND_DESKTOP, m_hWnd, rect); }
-    void MapWindowPoints(CWnd* to, POINT* points, UINT count) const
-    {
-        ::MapWindowPoints(m_hWnd, Afx::HandleOf(to), points, count);
-    }
-    void MapWindowPoints(CWnd* to, RECT* rect) const { MapRect(m_hWnd, Afx::HandleOf(to), rect); }
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE)
     {
         ::MoveWindow(m_hWnd, x, y, width, height, repaint);
@@ -139,17 +112,10 @@ class AFX_API CWnd : public CCmdTarget {
     {
         return ::SetWindowPos(m_hWnd, Afx::HandleOf(insertAfter), x, y, width, height, flags);
     }
-    /// Sets the structure's length itself.
-    BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
     /// Over `other`, or else over the parent or a visible owner, or else on the monitor.
     void CenterWindow(CWnd* other = nullptr);
-    void BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
     int SetWindowRgn(HRGN region, BOOL redraw) { return ::SetWindowRgn(m_hWnd, region, redraw); }
     int GetWindowRgn(HRGN region) const { return ::GetWindowRgn(m_hWnd, region); }
-    BOOL SetLayeredWindowAttributes(COLORREF key, BYTE alpha, DWORD flags)
-    {
-        return ::SetLayeredWindowAttributes(m_hWnd, key, alpha, flags);
-    }
 
     // State
     BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
@@ -165,19 +131,11 @@ class AFX_API CWnd : public CCmdTarget {
     static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
     static CWnd* GetCapture() { return FromHandle(::GetCapture()); }
     static CWnd* GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
-    static CWnd* GetForegroundWindow() { return FromHandle(::GetForegroundWindow()); }
 
     // Relatives
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
     CWnd* SetParent(CWnd* parent) { return FromHandle(::SetParent(m_hWnd, Afx::HandleOf(parent))); }
-    /// The end of the chain of parents and owners.
-    CWnd* GetTopLevelParent() const { return FromHandle(::GetAncestor(m_hWnd, GA_ROOTOWNER)); }
-    CWnd* GetAncestor(UINT flags) const { return FromHandle(::GetAncestor(m_hWnd, flags)); }
-    CWnd* GetWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
     CWnd* GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
-    BOOL IsChild(const CWnd* window) const { return ::IsChild(m_hWnd, Afx::HandleOf(window)); }
-    static CWnd* GetDesktopWindow() { return FromHandle(::GetDesktopWindow()); }
-    static CWnd* WindowFromPoint(POINT point) { return FromHandle(::WindowFromPoint(point)); }
 
     // Painting. Without a window these do nothing, where Windows would repaint the whole desktop.
     void Invalidate(BOOL erase = TRUE) { InvalidateRect(nullptr, erase); }
@@ -186,7 +144,6 @@ class AFX_API CWnd : public CCmdTarget {
         if (m_hWnd)
             ::InvalidateRect(m_hWnd, rect, erase);
     }
-    void ValidateRect(const RECT* rect) { RedrawWindow(rect, nullptr, RDW_VALIDATE); }
     BOOL RedrawWindow(const RECT* rect = nullptr, CRgn* region = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE)
     {
@@ -195,19 +152,12 @@ class AFX_API CWnd : public CCmdTarget {
     void UpdateWindow() { ::UpdateWindow(m_hWnd); }
     BOOL GetUpdateRect(RECT* rect, BOOL erase = FALSE) { return ::GetUpdateRect(m_hWnd, rect, erase); }
     void SetRedraw(BOOL redraw = TRUE) { Send(WM_SETREDRAW, redraw); }
-    CDC* GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
-    CDC* GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
-    int ReleaseDC(CDC* dc) { return ::ReleaseDC(m_hWnd, Afx::HandleOf(dc)); }
 
     // Scroll bars. The calls with a SCROLLINFO set its size themselves.
     int GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
     int SetScrollPos(int bar, int position, BOOL redraw = TRUE)
     {
         return ::SetScrollPos(m_hWnd, bar, position, redraw);
-    }
-    void GetScrollRange(int bar, int* minimum, int* maximum) const
-    {
-        ::GetScrollRange(m_hWnd, bar, minimum, maximum);
     }
     void SetScrollRange(int bar, int minimum, int maximum, BOOL redraw = TRUE)
     {
@@ -217,19 +167,9 @@ class AFX_API CWnd : public CCmdTarget {
     BOOL SetScrollInfo(int bar, SCROLLINFO* info, BOOL redraw = TRUE);
     /// The highest position that the thumb can take.
     int GetScrollLimit(int bar) const;
-    void ShowScrollBar(UINT bar, BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, static_cast<int>(bar), show); }
-    void EnableScrollBarCtrl(int bar, BOOL enable = TRUE) { ::ShowScrollBar(m_hWnd, bar, enable); }
-    BOOL EnableScrollBar(int bars, UINT arrows = ESB_ENABLE_BOTH)
-    {
-        return ::EnableScrollBar(m_hWnd, static_cast<UINT>(bars), arrows);
-    }
-    void ScrollWindow(int dx, int dy, const RECT* rect = nullptr, const RECT* clip = nullptr)
-    {
-        ::ScrollWindow(m_hWnd, dx, dy, rect, clip);
-    }
 
-    /// The places in the z-order, for SetWindowPos.
-    static const CWnd wndTop, wndBottom, wndTopMost, wndNoTopMost;
+    /// The top of the z-order, for SetWindowPos.
+    static const CWnd wndTop;
 
     HWND m_hWnd = nullptr;
 
@@ -255,66 +195,10 @@ protected:
     /// Asks the control's own ON_WM_CTLCOLOR_REFLECT handler before the default processing.
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT type);
 
-    // Each of these does the default processing and ignores its arguments.
-    void OnActivate(UINT, CWnd*, BOOL) { Default(); }
-    void OnActivateApp(BOOL, DWORD) { Default(); }
-    void OnCancelMode() { Default(); }
-    void OnCaptureChanged(CWnd*) { Default(); }
-    void OnChar(UINT, UINT, UINT) { Default(); }
-    void OnChildActivate() { Default(); }
-    void OnClose() { Default(); }
-    void OnContextMenu(CWnd*, CPoint) { Default(); }
-    int OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
+    // These ignore their arguments and call Default, as the handler of any other message does for itself.
     void OnDestroy() { Default(); }
-    void OnEnable(BOOL) { Default(); }
-    BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
-    UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
-    void OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
-    void OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
-    void OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
-    void OnKeyDown(UINT, UINT, UINT) { Default(); }
-    void OnKeyUp(UINT, UINT, UINT) { Default(); }
-    void OnKillFocus(CWnd*) { Default(); }
-    void OnLButtonDblClk(UINT, CPoint) { Default(); }
-    void OnLButtonDown(UINT, CPoint) { Default(); }
-    void OnLButtonUp(UINT, CPoint) { Default(); }
-    void OnMButtonDown(UINT, CPoint) { Default(); }
-    void OnMButtonUp(UINT, CPoint) { Default(); }
-    int OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
-    void OnMouseLeave() { Default(); }
-    void OnMouseMove(UINT, CPoint) { Default(); }
     BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
-    void OnMove(int, int) { Default(); }
-    BOOL OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
-    void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) { Default(); }
-    BOOL OnNcCreate(CREATESTRUCT*) { return static_cast<BOOL>(Default()); }
-    void OnNcDestroy() { Default(); }
-    LRESULT OnNcHitTest(CPoint) { return Default(); }
-    void OnNcLButtonDblClk(UINT, CPoint) { Default(); }
-    void OnNcLButtonDown(UINT, CPoint) { Default(); }
-    void OnNcLButtonUp(UINT, CPoint) { Default(); }
-    void OnNcMButtonDown(UINT, CPoint) { Default(); }
-    void OnNcMButtonUp(UINT, CPoint) { Default(); }
-    void OnNcMouseMove(UINT, CPoint) { Default(); }
-    void OnNcPaint() { Default(); }
-    void OnNcRButtonDblClk(UINT, CPoint) { Default(); }
-    void OnNcRButtonDown(UINT, CPoint) { Default(); }
-    void OnNcRButtonUp(UINT, CPoint) { Default(); }
-    void OnPaint() { Default(); }
-    void OnRButtonDblClk(UINT, CPoint) { Default(); }
-    void OnRButtonDown(UINT, CPoint) { Default(); }
-    void OnRButtonUp(UINT, CPoint) { Default(); }
     BOOL OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
-    void OnSetFocus(CWnd*) { Default(); }
-    void OnShowWindow(BOOL, UINT) { Default(); }
-    void OnSize(UINT, int, int) { Default(); }
-    void OnSysCommand(UINT, LPARAM) { Default(); }
-    void OnSysKeyDown(UINT, UINT, UINT) { Default(); }
-    void OnSysKeyUp(UINT, UINT, UINT) { Default(); }
-    void OnTimer(UINT_PTR) { Default(); }
-    void OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
-    void OnWindowPosChanged(WINDOWPOS*) { Default(); }
-    void OnWindowPosChanging(WINDOWPOS*) { Default(); }
 
     /// SendMessage with the casts done, for the layer's own control classes.
     template <class Result = void, class W = WPARAM, class L = LPARAM>
