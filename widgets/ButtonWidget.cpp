@@ -3,6 +3,7 @@
 #include "framework/resources/Gdi.h"
 #include "framework/resources/SkinDrawing.h"
 
+#include <mirel/FontResource.h>
 #include <mirel/SkinEngine.h>
 
 namespace Tarn::Mirel {
@@ -81,7 +82,7 @@ int ButtonWidget::SetIconState(std::uint64_t state)
 void ButtonWidget::GetTightSize(int& cx, int& cy)
 {
     CClientDC dc(GetSkinEngine() ? GetSkinEngine()->GetWnd() : nullptr);
-    const SelectScope font(dc, GetFont(0));
+    const SelectScope font(dc, GetFont(TextFontSlot));
     CSize size = MeasureLine(dc, m_text);
 
     if (SkinResource* skin = GetSkinResource(); skin && skin->IsExistImage(Slots::Icon)) {
@@ -181,7 +182,7 @@ void ButtonWidget::DrawCaption(CDC& dc, COLORREF color, CRect rect)
     const UINT lines = style & ButtonStyleMultiLine ? 0 : DT_SINGLELINE;
     if (vertical == DT_BOTTOM)
         rect.left += rect.Width() / 2 - BottomTextLead;
-    DrawLabel(dc, GetFont(0), color, m_text, rect, horizontal | vertical | lines);
+    DrawLabel(dc, GetFont(TextFontSlot), color, m_text, rect, horizontal | vertical | lines);
 }
 
 int ButtonWidget::PartAt(CPoint point) const

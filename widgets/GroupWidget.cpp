@@ -3,6 +3,8 @@
 #include "framework/resources/Gdi.h"
 #include "framework/resources/SkinDrawing.h"
 
+#include <mirel/FontResource.h>
+
 namespace Tarn::Mirel {
 namespace {
 
@@ -50,7 +52,7 @@ void GroupWidget::OnDraw(CDC& dc, const CRect&)
     SkinResource* skin = GetSkinResource();
     if (!skin)
         return;
-    const SelectScope font(dc, GetFont(0));
+    const SelectScope font(dc, GetFont(TextFontSlot));
     const bool framed = !IsStyle(GroupStyleNoFrame);
 
     Layout layout{Bounds(), Bounds(), Bounds()};

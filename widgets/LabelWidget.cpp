@@ -2,6 +2,8 @@
 
 #include "framework/resources/SkinDrawing.h"
 
+#include <mirel/FontResource.h>
+
 namespace Tarn::Mirel {
 namespace {
 
@@ -58,7 +60,7 @@ void LabelWidget::OnDraw(CDC& dc, const CRect&)
 
     CRect textRect = Bounds();
     textRect.DeflateRect(m_margin.left, m_margin.top, m_margin.right, m_margin.bottom);
-    CFont* font = GetFont(0);
+    CFont* font = GetFont(TextFontSlot);
     const UINT format = TextFormat(GetStyle());
     for (const Edge& edge : Edges) {
         if (IsStyle(edge.style))

@@ -4,6 +4,8 @@
 #include "widgets/Looks.h"
 #include "widgets/Ranges.h"
 
+#include <mirel/FontResource.h>
+
 #include <utility>
 
 namespace Tarn::Mirel {
@@ -202,9 +204,10 @@ void MultiButtonWidget::DrawButton(CDC& dc, int index)
         button.enabled && button.sticky ? LookPressed : LookOffsetOf(m_tracker, index, !button.enabled);
     DrawSlot(dc, button.skin, SlotOf(Slots::Button, look), Bounds());
 
-    CFont* ownFont = button.font ? button.font->GetFont(0) : nullptr;
-    DrawLabel(dc, ownFont ? ownFont : GetFont(0), ColorOr(button.skin, SlotOf(Slots::TextColor, look)),
-              button.text, Bounds(), TextFormat(button.textFormat));
+    CFont* ownFont = button.font ? button.font->GetFont(TextFontSlot) : nullptr;
+    DrawLabel(dc, ownFont ? ownFont : GetFont(TextFontSlot),
+              ColorOr(button.skin, SlotOf(Slots::TextColor, look)), button.text, Bounds(),
+              TextFormat(button.textFormat));
 }
 
 int MultiButtonWidget::OnMouseMove(CPoint point)

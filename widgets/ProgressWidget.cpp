@@ -4,6 +4,8 @@
 #include "framework/resources/SkinDrawing.h"
 #include "widgets/Ranges.h"
 
+#include <mirel/FontResource.h>
+
 #include <cmath>
 #include <string>
 
@@ -148,7 +150,8 @@ void ProgressWidget::DrawPercentage(CDC& dc, SkinResource& skin)
 {
     const double share = m_minimum == m_maximum ? 0 : Done() / Distance(m_minimum, m_maximum);
     const std::wstring text = std::to_wstring(std::lround(share * 100)) + L'%';
-    DrawLabel(dc, GetFont(0), ColorOr(&skin, Slots::TextColor), text, Bounds(), DT_CENTER | DT_VCENTER);
+    DrawLabel(dc, GetFont(TextFontSlot), ColorOr(&skin, Slots::TextColor), text, Bounds(),
+              DT_CENTER | DT_VCENTER);
 }
 
 }  // namespace Tarn::Mirel

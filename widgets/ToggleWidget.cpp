@@ -3,6 +3,8 @@
 #include "framework/resources/SkinDrawing.h"
 #include "widgets/Looks.h"
 
+#include <mirel/FontResource.h>
+
 namespace Tarn::Mirel {
 namespace {
 
@@ -34,7 +36,7 @@ void ToggleWidget::OnDraw(CDC& dc, const CRect&)
     CRect textRect = Bounds();
     if (boxRect.Width() > 0)
         textRect.left = boxRect.right + TextGap;
-    DrawLabel(dc, GetFont(0), ColorOr(skin, SlotOf(slots.textColor, look)), m_text, textRect,
+    DrawLabel(dc, GetFont(TextFontSlot), ColorOr(skin, SlotOf(slots.textColor, look)), m_text, textRect,
               TextFormat(GetStyle()));
 }
 

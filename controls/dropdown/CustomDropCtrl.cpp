@@ -5,6 +5,8 @@
 #include "controls/maskedit/FieldFace.h"
 #include "framework/resources/SkinDrawing.h"
 
+#include <mirel/FontResource.h>
+
 namespace Tarn::Mirel {
 
 BEGIN_MESSAGE_MAP(CustomDropCtrl, CWnd)
@@ -152,7 +154,7 @@ void CustomDropCtrl::Paint(CDC& dc, const CRect& client, const std::wstring& tex
     CRect textRect = client;
     textRect.DeflateRect(&m_textOffset);
     textRect.right -= m_buttonSize.cx;
-    DrawLabel(dc, GetFont(0), FieldTextColor(GetSkinResource(), IsWindowEnabled()), text, textRect,
+    DrawLabel(dc, GetFont(TextFontSlot), FieldTextColor(GetSkinResource(), IsWindowEnabled()), text, textRect,
               DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
 }
 

@@ -6,6 +6,8 @@
 #include "framework/resources/SkinDrawing.h"
 #include "framework/windows/WindowTools.h"
 
+#include <mirel/FontResource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
@@ -99,7 +101,7 @@ void MaskEdit::CreateEdits()
             continue;
         item.edit = std::make_unique<CEdit>();
         item.edit->Create(style, RECT{}, this, FirstEditId + index);
-        item.edit->SetFont(GetFont(0));
+        item.edit->SetFont(GetFont(TextFontSlot));
         // A field has little room to spare.
         item.edit->SetMargins(0, 0);
         item.edit->LimitText(item.Length());
@@ -279,7 +281,7 @@ void MaskEdit::RecalcLayout()
         return;
 
     const MemoryDC dc(nullptr);
-    const SelectScope font(dc, GetFont(0));
+    const SelectScope font(dc, GetFont(TextFontSlot));
     const int lineHeight = MeasureLine(dc, L"0").cy;
     const int top = (client.Height() - lineHeight) / 2;
     const CRect band(m_leftOffset + SideMargin, top, client.right - m_rightOffset - SideMargin,
@@ -437,7 +439,8 @@ void MaskEdit::Paint(CDC& dc, const CRect& client)
     const COLORREF color = FieldTextColor(GetSkinResource(), IsWindowEnabled());
     for (const FieldItem& item : m_items) {
         if (!item.isField)
-            DrawLabel(dc, GetFont(0), color, item.text, item.rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            DrawLabel(dc, GetFont(TextFontSlot), color, item.text, item.rect,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }
 

@@ -232,8 +232,8 @@ void MultiPaneCtrl::ViewCtrl::DrawTitle(CDC& dc, const Pane& pane)
 
     band.left += icon.cx + 2 * IconMargin;
     const FontResource* fonts = m_owner.GetFontResource();
-    DrawLabel(dc, fonts ? fonts->GetFont(0) : nullptr, ColorOr(skin, slots.textColor), pane.title, band,
-              DT_SINGLELINE | DT_VCENTER);
+    DrawLabel(dc, fonts ? fonts->GetFont(TextFontSlot) : nullptr, ColorOr(skin, slots.textColor), pane.title,
+              band, DT_SINGLELINE | DT_VCENTER);
 }
 
 void MultiPaneCtrl::ViewCtrl::OnVScroll(UINT code, UINT thumb, CScrollBar*)

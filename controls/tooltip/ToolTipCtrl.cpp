@@ -4,6 +4,7 @@
 #include "framework/resources/SkinDrawing.h"
 #include "framework/windows/WindowTools.h"
 
+#include <mirel/FontResource.h>
 #include <mirel/WndHelper.h>
 
 #include <algorithm>
@@ -375,7 +376,7 @@ int ToolTipCtrl::GetWindowRegion(CDC* dc, HRGN* region, SIZE* size)
     if (!dc || !region || m_text.empty())
         return 0;
 
-    const SelectScope font(*dc, GetFont(0));
+    const SelectScope font(*dc, GetFont(TextFontSlot));
     CRect bounds(0, 0, 0, 0);
     dc->DrawText(m_text.c_str(), static_cast<int>(m_text.size()), &bounds, DT_CALCRECT);
     CSize extent(bounds.Width() + 2 * TextMargin.cx, bounds.Height() + 2 * TextMargin.cy);
@@ -411,7 +412,8 @@ void ToolTipCtrl::Paint(CDC& dc, const CRect& client)
     }
 
     const CRect textRect(client.TopLeft() + TextMargin, client.BottomRight());
-    DrawLabel(dc, GetFont(0), ColorOr(m_skin, ToolTipSkinSlots::TextColor, systemText), m_text, textRect, 0);
+    DrawLabel(dc, GetFont(TextFontSlot), ColorOr(m_skin, ToolTipSkinSlots::TextColor, systemText), m_text,
+              textRect, 0);
 }
 
 void ToolTipCtrl::OfferToWidgets(int (SkinEngine::*event)(int, CPoint), CPoint point)

@@ -14,7 +14,7 @@
 namespace Tarn::Mirel {
 namespace {
 
-static_assert(Print::PixelFormat24 == VideoProcessor::FormatRgb24);
+static_assert(UINT{Print::PixelFormat24} == VideoProcessor::FormatRgb24);
 
 constexpr int PointsPerInch = 72;
 

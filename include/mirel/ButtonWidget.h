@@ -71,7 +71,7 @@ class MIREL_API ButtonWidget : public Widget,
                                public WidgetMouseEvent,
                                public WidgetSizeEvent {
 public:
-    static constexpr std::uint64_t IconStateCount = 50;
+    enum : std::uint64_t { IconStateCount = 50 };
 
     ButtonWidget();
     ~ButtonWidget() override;

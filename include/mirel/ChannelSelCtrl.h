@@ -37,7 +37,7 @@ struct ChannelSelChangeNotify {
     int selected;       ///< 1 when it selected them, 0 when it deselected them.
 };
 
-/// Channels as a grid of cells, each with its id plus 1 at the top, in font 0.
+/// Channels as a grid of cells, each with its id plus 1 at the top, in TextFontSlot.
 /// A left drag selects the run of cells from the pressed one to the one released on, in reading order, and a
 /// right drag deselects it; hidden and disabled cells are passed over. A drag ends with nothing applied when
 /// it is released on no cell, the capture is lost or the channels are replaced. Only drags notify. The

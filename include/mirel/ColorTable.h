@@ -21,7 +21,7 @@ namespace Tarn::Mirel {
 class MIREL_API ColorTable {
 public:
     /// The built-in colours are numbered from 0.
-    static constexpr int BuiltInColorCount = 29;
+    enum : int { BuiltInColorCount = 29 };
 
     /// Starts with the built-in colours.
     ColorTable();

@@ -64,7 +64,7 @@ public:
     };
 
     /// The picker shows no more of a week text than this.
-    static constexpr std::size_t MaxWeekTextLength = 251;
+    enum : std::size_t { MaxWeekTextLength = 251 };
 
     DatePicker();
     ~DatePicker() override;

@@ -14,7 +14,7 @@ public:
     DrawHelper() = delete;
 
     /// The width that asks CreateFontW for the face's own proportions.
-    static constexpr int DefaultFontWidth = -1;
+    enum : int { DefaultFontWidth = -1 };
 
     /// With the selected pen, the given pen or a solid one. As everywhere in GDI, the end point is left out.
     static void DrawLine(HDC dc, const POINT& from, const POINT& to);

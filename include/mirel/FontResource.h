@@ -36,12 +36,15 @@ private:
     CFont* m_defaultFont = nullptr;
 };
 
+/// The font slot for all text of a widget or control that names no font slots of its own.
+inline constexpr std::uint64_t TextFontSlot = 0;
+
 /// The fonts of one widget, window or control, in numbered slots. A slot holds a font of its own or the id of
 /// a pool font. The id is looked up on each use, so replacing a pool font restyles all that refer to it.
 class MIREL_API FontResource {
 public:
     /// What GetFontResource gives for a slot that refers to no pool font.
-    static constexpr std::uint64_t NoPoolFont = ~std::uint64_t{0};
+    enum : std::uint64_t { NoPoolFont = ~std::uint64_t{0} };
 
     FontResource();
     FontResource(const FontResource&) = delete;

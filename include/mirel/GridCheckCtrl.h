@@ -29,13 +29,14 @@ struct GridCheckSkinSlots {
 /// Cells were set, by the user or the host, if only to the values they had. The record is a plain NMHDR.
 inline constexpr int GridCheckNotifyCheckChange = -98;
 
-/// A table of cells whose values choose their colours, with a header for each row and column, in font 0.
-/// A left drag sets a rectangle of cells to the drag value and a right drag sets it to 0; the button that is
-/// released decides. A drag ends with nothing applied when the capture is lost or the cells are replaced.
+/// A table of cells whose values choose their colours, with a header for each row and column, in
+/// TextFontSlot. A left drag sets a rectangle of cells to the drag value and a right drag sets it to 0; the
+/// button that is released decides. A drag ends with nothing applied when the capture is lost or the cells
+/// are replaced.
 class MIREL_API GridCheckCtrl : public DragControl {
 public:
     /// The most rows, and the most columns.
-    static constexpr std::uint64_t MaxCount = 65536;
+    enum : std::uint64_t { MaxCount = 65536 };
 
     GridCheckCtrl();
 

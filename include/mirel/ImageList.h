@@ -16,7 +16,7 @@ namespace Tarn::Mirel {
 class MIREL_API ImageList {
 public:
     /// Asks InsertImage to append and DrawImage for no overlay; also what a refused insert returns.
-    static constexpr std::uint64_t NoIndex = ~std::uint64_t{0};
+    enum : std::uint64_t { NoIndex = ~std::uint64_t{0} };
 
     ImageList();
     virtual ~ImageList();

@@ -35,11 +35,11 @@ class MIREL_API MaskEdit : public SkinnedControl<> {
     DECLARE_MESSAGE_MAP()
 
 public:
-    static constexpr std::size_t MaxFormatLength = 259;
+    enum : std::size_t { MaxFormatLength = 259 };
     /// The most that one field adds to GetText.
-    static constexpr std::size_t MaxFieldLength = 99;
+    enum : std::size_t { MaxFieldLength = 99 };
     /// A field's edit box has this control id plus its item's index.
-    static constexpr UINT FirstEditId = 100;
+    enum : UINT { FirstEditId = 100 };
 
     MaskEdit();
     ~MaskEdit() override;

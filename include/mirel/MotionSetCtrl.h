@@ -42,7 +42,7 @@ public:
     enum MotionSetType : int {};
 
     /// The largest `n` of the operations that take row masks.
-    static constexpr int MaxMaskCount = 64;
+    enum : int { MaxMaskCount = 64 };
 
     MotionSetCtrl();
     ~MotionSetCtrl() override;
@@ -121,7 +121,7 @@ protected:
     /// Names the selection itself, or the preview of a left or a right drag.
     enum DragState : int { DragNone, DragSelect, DragClear };
 
-    static constexpr int CurrentZone = -1;
+    enum : int { CurrentZone = -1 };
 
     /// Null when there is no such zone. Valid until the zones are replaced.
     Zone* GetZone(int zone);

@@ -26,7 +26,7 @@ protected:
     /// Year, month and day, or hour, minute and second.
     using Value = std::array<int, 3>;
 
-    static constexpr wchar_t FieldChar = L'#';
+    enum : wchar_t { FieldChar = L'#' };
 
     /// Numbers are padded with zeros to `minDigits`. The edge widget is as wide as the image in `widthSlot`
     /// of its own skin.

@@ -44,7 +44,7 @@ public:
     };
 
     /// The one format of DrawDibImage: three bytes for each pixel, blue first.
-    static constexpr UINT PixelFormat24 = 0x200004;
+    enum : UINT { PixelFormat24 = 0x200004 };
 
     Print() = default;
     Print(const Print&) = default;

@@ -114,7 +114,7 @@ class MIREL_API TabWidget : public Widget,
                             public WidgetSizeEvent {
 public:
     /// An icon number that is not below this, NoId by convention, means no icon.
-    static constexpr std::uint64_t IconCount = 20;
+    enum : std::uint64_t { IconCount = 20 };
 
     struct TabItem {
         std::wstring text;

@@ -62,7 +62,7 @@ public:
     ~ToolTipCtrl() override;
 
     /// The skin stays the caller's and the font resource becomes the tip's; either may be null. The text is
-    /// drawn in font slot 0. The parent does not become the owner of the tools.
+    /// drawn in TextFontSlot. The parent does not become the owner of the tools.
     int Create(CWnd* parent, SkinResource* skin, FontResource* font, DWORD style);
     /// Does not redraw.
     void SetSkinResource(SkinResource* skin) { m_skin = skin; }

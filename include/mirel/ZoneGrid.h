@@ -25,7 +25,7 @@ public:
     using Mark = int ZoneBlock::*;
 
     /// The most columns, and the most rows.
-    static constexpr int MaxCount = 65536;
+    enum : int { MaxCount = 65536 };
 
     /// The counts as they were given. While either is below 1 there are no blocks.
     int Columns() const { return m_columns; }

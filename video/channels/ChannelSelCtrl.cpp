@@ -3,6 +3,8 @@
 #include "framework/resources/SkinDrawing.h"
 #include "video/Cells.h"
 
+#include <mirel/FontResource.h>
+
 #include <string>
 #include <utility>
 
@@ -290,7 +292,7 @@ void ChannelSelCtrl::DrawCell(CDC& dc, const ChannelItem& item, std::uint64_t ce
         DrawSlot(dc, skin, Slots::Overlay + look, item.cell);
         return;
     }
-    DrawLabel(dc, GetFont(0), ColorOr(skin, Slots::TextColor + look),
+    DrawLabel(dc, GetFont(TextFontSlot), ColorOr(skin, Slots::TextColor + look),
               std::to_wstring(std::int64_t{item.id} + 1), item.cell, DT_CENTER | DT_VCENTER);
 }
 

@@ -6,6 +6,7 @@
 #include "video/Hatch.h"
 
 #include <mirel/DrawHelper.h>
+#include <mirel/FontResource.h>
 
 namespace Tarn::Mirel {
 namespace {
@@ -100,7 +101,7 @@ void GridCheckCtrl::DrawHeaders(CDC& dc, const CRect& client)
     const PenScope pen(dc, ColorOr(skin, Slots::GridColor, FallbackGridLine));
     const auto draw = [&](const GridHeader& header, CPoint lineEnd) {
         DrawHelper::DrawLine(dc, header.rect.TopLeft(), lineEnd);
-        DrawLabel(dc, GetFont(0), ColorOr(skin, Slots::HeaderTextColor), header.text, header.rect,
+        DrawLabel(dc, GetFont(TextFontSlot), ColorOr(skin, Slots::HeaderTextColor), header.text, header.rect,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     };
     for (const GridHeader& header : m_rows.headers)

@@ -174,7 +174,7 @@ Widget* ButtonChannel::CreateWidget(std::uint64_t widgetId, std::uint32_t flags,
                                     SkinResource* skin, std::uint64_t poolFontId)
 {
     auto font = std::make_unique<FontResource>();
-    font->AddFont(0, poolFontId);
+    font->AddFont(TextFontSlot, poolFontId);
     return m_button->Create(ButtonStyleOf(flags), widgetId, rect, skin, std::move(font));
 }
 

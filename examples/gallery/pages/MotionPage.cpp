@@ -90,15 +90,16 @@ private:
     /// A picture from the camera, for the editor to own.
     HBITMAP Snapshot()
     {
-        SkinResource* scene = NewSkin().Image(0, L"motion/scene");
-        const CRect rect(0, 0, scene->GetImageWidth(0), scene->GetImageHeight(0));
+        constexpr std::uint64_t SceneSlot = 0;
+        SkinResource* scene = NewSkin().Image(SceneSlot, L"motion/scene");
+        const CRect rect(0, 0, scene->GetImageWidth(SceneSlot), scene->GetImageHeight(SceneSlot));
         CClientDC screen(this);
         CBitmap picture;
         picture.CreateCompatibleBitmap(&screen, rect.Width(), rect.Height());
         CDC memory;
         memory.CreateCompatibleDC(&screen);
         CBitmap* previous = memory.SelectObject(&picture);
-        scene->DrawImage(0, memory, rect);
+        scene->DrawImage(SceneSlot, memory, rect);
         memory.SelectObject(previous);
         return static_cast<HBITMAP>(picture.Detach());
     }
