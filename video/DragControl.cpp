@@ -45,7 +45,7 @@ bool DragControl::ReleaseMouse()
     const LifeWatch self(*this);
     if (const HWND window = m_hWnd; window && ::GetCapture() == window) {
         ::ReleaseCapture();
-        PostPointerPosition(window);
+        PostPointerPosition();
     }
     return static_cast<bool>(self);
 }

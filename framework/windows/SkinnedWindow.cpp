@@ -83,9 +83,9 @@ void SkinnedWindow<Window, Engine>::OnStopMouseCapture(std::uint64_t widgetId)
 {
     const LifeWatch self(*this);
     // A widget also stops when another window has taken the capture, which that window must keep.
-    if (const HWND window = this->m_hWnd; window && ::GetCapture() == window) {
+    if (this->m_hWnd && ::GetCapture() == this->m_hWnd) {
         ::ReleaseCapture();
-        PostPointerPosition(window);
+        PostPointerPosition();
     }
     if (self.Exists())
         Engine::OnStopMouseCapture(widgetId);

@@ -76,12 +76,13 @@ CPoint CursorPosition()
     return cursor;
 }
 
-void PostPointerPosition(HWND window)
+void PostPointerPosition()
 {
     // Not the cursor's present position: input that lies before that may still be waiting.
     const auto onScreen = static_cast<LPARAM>(::GetMessagePos());
     CPoint point(onScreen);
-    if (::WindowFromPoint(point) != window)
+    const HWND window = ::WindowFromPoint(point);
+    if (::GetCapture() || ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId())
         return;
 
     CRect client;

@@ -15,10 +15,9 @@ void ExcludeChildren(CDC& dc, HWND parent);
 /// In screen coordinates.
 CPoint CursorPosition();
 
-/// Posts a mouse move for where the pointer is, if that is over the window. Widgets rely on one after the
-/// capture is released, to learn that they are hovered; Windows sends it, but Wine waits until the mouse
-/// really moves.
-void PostPointerPosition(HWND window);
+/// Posts a mouse move to the window under the pointer, if it is this thread's. Widgets rely on one after the
+/// capture is released, to learn that they are hovered; Windows sends it, but Wine waits for a real move.
+void PostPointerPosition();
 
 /// The position that a WM_HSCROLL or WM_VSCROLL asks for, which may lie outside the bar's range.
 int ScrollTarget(const SCROLLINFO& bar, UINT code, UINT thumbPosition, int line);

@@ -73,6 +73,17 @@ TEST_F(ButtonTest, OneMoveFromItsNeighbourIsEnoughToClickIt)
     EXPECT_THAT(host.commands, ElementsAre(Event{Id, WidgetCmdPress}));
 }
 
+TEST_F(ButtonTest, OneMoveFromAButtonOfAnotherWindowIsEnoughToo)
+{
+    AddButton();
+    HostWindow other({1000, 100, 1200, 300});
+    other.Add<ButtonWidget>(Id, {10, 10, 110, 70}, skin);
+    Mouse otherMouse(other);
+    otherMouse.MoveTo(OnMain);
+    mouse.Click(OnMain);
+    EXPECT_THAT(host.Commands(), ElementsAre(WidgetCmdPress, WidgetCmdClick, WidgetCmdRelease));
+}
+
 TEST_F(ButtonTest, ADisabledButtonIsSilentAndDropsItsCapture)
 {
     ButtonWidget& button = AddButton();
