@@ -43,10 +43,7 @@ bool DragControl::ReleaseMouse()
         return true;
     LetGo();
     const LifeWatch self(*this);
-    if (const HWND window = m_hWnd; window && ::GetCapture() == window) {
-        ::ReleaseCapture();
-        PostPointerPosition();
-    }
+    ReleaseCaptureOf(m_hWnd);
     return static_cast<bool>(self);
 }
 

@@ -83,10 +83,7 @@ void SkinnedWindow<Window, Engine>::OnStopMouseCapture(std::uint64_t widgetId)
 {
     const LifeWatch self(*this);
     // A widget also stops when another window has taken the capture, which that window must keep.
-    if (this->m_hWnd && ::GetCapture() == this->m_hWnd) {
-        ::ReleaseCapture();
-        PostPointerPosition();
-    }
+    ReleaseCaptureOf(this->m_hWnd);
     if (self.Exists())
         Engine::OnStopMouseCapture(widgetId);
 }

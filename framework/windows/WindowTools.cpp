@@ -49,6 +49,24 @@ WPARAM HeldMouseKeys()
     return held;
 }
 
+void PostPointerPosition()
+{
+    // Not the cursor's present position: input that lies before that may still be waiting.
+    const auto onScreen = static_cast<LPARAM>(::GetMessagePos());
+    CPoint point(onScreen);
+    const HWND window = ::WindowFromPoint(point);
+    if (::GetCapture() || ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId())
+        return;
+
+    CRect client;
+    ::GetClientRect(window, &client);
+    ::ScreenToClient(window, &point);
+    if (client.PtInRect(point))
+        ::PostMessageW(window, WM_MOUSEMOVE, HeldMouseKeys(), MAKELPARAM(point.x, point.y));
+    else
+        ::PostMessageW(window, WM_NCMOUSEMOVE, ::DefWindowProcW(window, WM_NCHITTEST, 0, onScreen), onScreen);
+}
+
 }  // namespace
 
 void RegisterSkinnedClass(const wchar_t* name)
@@ -76,22 +94,12 @@ CPoint CursorPosition()
     return cursor;
 }
 
-void PostPointerPosition()
+void ReleaseCaptureOf(HWND window)
 {
-    // Not the cursor's present position: input that lies before that may still be waiting.
-    const auto onScreen = static_cast<LPARAM>(::GetMessagePos());
-    CPoint point(onScreen);
-    const HWND window = ::WindowFromPoint(point);
-    if (::GetCapture() || ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId())
+    if (!window || ::GetCapture() != window)
         return;
-
-    CRect client;
-    ::GetClientRect(window, &client);
-    ::ScreenToClient(window, &point);
-    if (client.PtInRect(point))
-        ::PostMessageW(window, WM_MOUSEMOVE, HeldMouseKeys(), MAKELPARAM(point.x, point.y));
-    else
-        ::PostMessageW(window, WM_NCMOUSEMOVE, ::DefWindowProcW(window, WM_NCHITTEST, 0, onScreen), onScreen);
+    ::ReleaseCapture();
+    PostPointerPosition();
 }
 
 int ScrollTarget(const SCROLLINFO& bar, UINT code, UINT thumbPosition, int line)

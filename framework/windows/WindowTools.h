@@ -15,9 +15,10 @@ void ExcludeChildren(CDC& dc, HWND parent);
 /// In screen coordinates.
 CPoint CursorPosition();
 
-/// Posts a mouse move to the window under the pointer, if it is this thread's. Widgets rely on one after the
-/// capture is released, to learn that they are hovered; Windows sends it, but Wine waits for a real move.
-void PostPointerPosition();
+/// Releases the capture if this window holds it, and then posts a mouse move to the window of this thread
+/// that is under the pointer. Widgets rely on that move to learn that they are hovered; Windows sends it, but
+/// Wine waits for a real one.
+void ReleaseCaptureOf(HWND window);
 
 /// The position that a WM_HSCROLL or WM_VSCROLL asks for, which may lie outside the bar's range.
 int ScrollTarget(const SCROLLINFO& bar, UINT code, UINT thumbPosition, int line);
