@@ -41,10 +41,12 @@ Levels Levels::Now()
         FlushQuarantine(heap);
         long long bytes = 0;
         bool holdsThisList = false;
+        HeapLock(heap);  // The system's threads must not free the block on which the walk stands.
         for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
             bytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
             holdsThisList |= entry.lpData == heaps.data();
         }
+        HeapUnlock(heap);
         (holdsThisList ? levels.ownBytes : levels.systemBytes) += bytes;
     }
     return levels;
