@@ -1,8 +1,7 @@
 #include <mirel/MultiPaneCtrl.h>
 
 #include "controls/BoundedLength.h"
-#include "controls/multipane/NavBar.h"
-#include "controls/multipane/ViewCtrl.h"
+#include "controls/multipane/Child.h"
 
 namespace Tarn::Mirel {
 namespace {
@@ -48,8 +47,8 @@ int MultiPaneCtrl::OnCreate(CREATESTRUCT* create)
     const LifeWatch self(*this);
     if (SkinnedControl::OnCreate(create) == -1)
         return -1;
-    m_view = std::make_unique<ViewCtrl>(*this);
-    m_navBar = std::make_unique<NavBar>(*this);
+    m_view = std::make_unique<ViewCtrl>(this);
+    m_navBar = std::make_unique<NavBar>(this);
     m_view->Create(ViewId, this, RECT{}, nullptr, nullptr);
     if (self)
         m_navBar->Create(NavBarId, this, RECT{}, nullptr, nullptr);

@@ -1,4 +1,4 @@
-#include "controls/multipane/NavBar.h"
+#include "controls/multipane/Child.h"
 
 #include "widgets/ButtonLooks.h"
 
@@ -22,13 +22,13 @@ BEGIN_WIDGET_MAP(MultiPaneCtrl::NavBar, SkinEngine)
     ON_WIDGET_COMMAND(WidgetCmdClick, MoreButtonIds.firstWidget, OnMoreButton)
 END_WIDGET_MAP()
 
-MultiPaneCtrl::NavBar::NavBar(MultiPaneCtrl& owner)
-    : Child(L"Mirel - MultiPaneCtrl::NavBar", owner, Slots::NavBackground)
+MultiPaneCtrl::NavBar::NavBar(MultiPaneCtrl* owner)
+    : Child(L"Mirel - MultiPaneCtrl::NavBar", *owner, Slots::NavBackground)
 {}
 
 void MultiPaneCtrl::NavBar::OnEngineCreate()
 {
-    AddPart(m_moreButton, MoreButtonIds, 0, ButtonLooksFrom(Slots::MoreButton));
+    Parts::Add(*this, m_moreButton, MoreButtonIds, 0, ButtonLooksFrom(Slots::MoreButton));
     m_toolTip.SetOwnerWnd(m_hWnd);
     m_toolTip.AddTool(WholeBarTool);
     m_toolTip.Create(this, m_owner.m_toolTipSkin, nullptr, 0);
@@ -56,7 +56,12 @@ void MultiPaneCtrl::NavBar::AddButtonOf(Pane& pane)
                               {Slots::IconPressed + pane.icon, To::IconPressed},
                               {Slots::IconHover + pane.icon, To::IconHover},
                               {Slots::IconDisabled + pane.icon, To::IconDisabled}};
-    AddPart(pane.navButton, NavButtonIds, pane.id, slots);
+    Parts::Add(*this, pane.navButton, NavButtonIds, pane.id, slots);
+}
+
+void MultiPaneCtrl::NavBar::RemoveButtonOf(const Pane& pane)
+{
+    Parts::Remove(*this, pane.navButton);
 }
 
 void MultiPaneCtrl::NavBar::RecalcLayout(int redraw)

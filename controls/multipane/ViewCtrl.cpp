@@ -1,4 +1,5 @@
-#include "controls/multipane/ViewCtrl.h"
+#include "controls/multipane/Child.h"
+#include "controls/multipane/PaneStack.h"
 
 #include "controls/BoundedLength.h"
 #include "framework/windows/WindowTools.h"
@@ -55,7 +56,33 @@ void PlaceSplitter(Pane& pane, const PaneStack::Place& place, int fillHeight)
     splitter.SetPos(place.ownHeight);
 }
 
+PaneStack::Item StackItemOf(const Pane& pane)
+{
+    using Kind = PaneStack::Kind;
+    if (!ShowsWindow(pane))
+        return {ShowsTitle(pane) ? Kind::Collapsed : Kind::Absent, 0};
+    if (pane.rule == MultiPaneCtrl::ResizeFixed)
+        return {Kind::Fixed, BoundedLength(pane.size)};
+    return {Kind::Variable, BoundedLength(pane.variableSize)};
+}
+
 }  // namespace
+
+/// Hands the panes and the owner's sizes to the arithmetic of the stack.
+struct MultiPaneCtrl::ViewCtrl::Stacking {
+    static PaneStack Of(const ViewCtrl& view)
+    {
+        std::vector<PaneStack::Item> items;
+        items.reserve(view.m_owner.m_panes.size());
+        for (const auto& [id, pane] : view.m_owner.m_panes)
+            items.push_back(StackItemOf(pane));
+        const Metrics& metrics = view.m_owner.m_metrics;
+        return {view.ClientRect(),
+                view.GetScrollPos(SB_VERT),
+                {metrics.offset, metrics.gap, metrics.titleHeight},
+                items};
+    }
+};
 
 BEGIN_MESSAGE_MAP(MultiPaneCtrl::ViewCtrl, Child)
     ON_WM_VSCROLL()
@@ -74,28 +101,28 @@ BEGIN_WIDGET_MAP(MultiPaneCtrl::ViewCtrl, SkinEngine)
                            OnSplitterMoved)
 END_WIDGET_MAP()
 
-MultiPaneCtrl::ViewCtrl::ViewCtrl(MultiPaneCtrl& owner)
-    : Child(L"Mirel - MultiPaneCtrl::ViewCtrl", owner, Slots::Background)
+MultiPaneCtrl::ViewCtrl::ViewCtrl(MultiPaneCtrl* owner)
+    : Child(L"Mirel - MultiPaneCtrl::ViewCtrl", *owner, Slots::Background)
 {}
 
 void MultiPaneCtrl::ViewCtrl::AddWidgetsOf(Pane& pane)
 {
-    AddPart(pane.expandButton, ExpandIds, pane.id, ButtonLooksFrom(Slots::ExpandButton));
-    AddPart(pane.collapseButton, CollapseIds, pane.id, ButtonLooksFrom(Slots::CollapseButton));
-    AddPart(pane.minimizeButton, MinimizeIds, pane.id, ButtonLooksFrom(Slots::MinimizeButton));
+    Parts::Add(*this, pane.expandButton, ExpandIds, pane.id, ButtonLooksFrom(Slots::ExpandButton));
+    Parts::Add(*this, pane.collapseButton, CollapseIds, pane.id, ButtonLooksFrom(Slots::CollapseButton));
+    Parts::Add(*this, pane.minimizeButton, MinimizeIds, pane.id, ButtonLooksFrom(Slots::MinimizeButton));
 
     std::vector<SlotCopy> splitterSlots;
     for (std::uint64_t slot = 0; slot < SplitterSlotCount; ++slot)
         splitterSlots.push_back({Slots::Splitter + slot, slot});
-    AddPart(pane.splitter, SplitterIds, pane.id, splitterSlots);
+    Parts::Add(*this, pane.splitter, SplitterIds, pane.id, splitterSlots);
 }
 
 void MultiPaneCtrl::ViewCtrl::RemoveWidgetsOf(const Pane& pane)
 {
-    RemovePart(pane.expandButton);
-    RemovePart(pane.collapseButton);
-    RemovePart(pane.minimizeButton);
-    RemovePart(pane.splitter);
+    Parts::Remove(*this, pane.expandButton);
+    Parts::Remove(*this, pane.collapseButton);
+    Parts::Remove(*this, pane.minimizeButton);
+    Parts::Remove(*this, pane.splitter);
 }
 
 void MultiPaneCtrl::ViewCtrl::OnEngineDestroy()
@@ -105,26 +132,6 @@ void MultiPaneCtrl::ViewCtrl::OnEngineDestroy()
         pane.splitter.widget = nullptr;
     }
     Child::OnEngineDestroy();
-}
-
-PaneStack::Item MultiPaneCtrl::ViewCtrl::StackItemOf(const Pane& pane)
-{
-    using Kind = PaneStack::Kind;
-    if (!ShowsWindow(pane))
-        return {ShowsTitle(pane) ? Kind::Collapsed : Kind::Absent, 0};
-    if (pane.rule == ResizeFixed)
-        return {Kind::Fixed, BoundedLength(pane.size)};
-    return {Kind::Variable, BoundedLength(pane.variableSize)};
-}
-
-PaneStack MultiPaneCtrl::ViewCtrl::Stack() const
-{
-    std::vector<PaneStack::Item> items;
-    items.reserve(m_owner.m_panes.size());
-    for (const auto& [id, pane] : m_owner.m_panes)
-        items.push_back(StackItemOf(pane));
-    const Metrics& metrics = m_owner.m_metrics;
-    return {ClientRect(), GetScrollPos(SB_VERT), {metrics.offset, metrics.gap, metrics.titleHeight}, items};
 }
 
 CRect MultiPaneCtrl::ViewCtrl::ContentOf(const Pane& pane) const
@@ -153,14 +160,14 @@ void MultiPaneCtrl::ViewCtrl::UpdateScrollBar()
 {
     SCROLLINFO bar{};
     bar.fMask = SIF_RANGE | SIF_PAGE;
-    bar.nMax = std::max(Stack().Extent(), 0);
+    bar.nMax = std::max(Stacking::Of(*this).Extent(), 0);
     bar.nPage = static_cast<UINT>(ClientRect().Height());
     SetScrollInfo(SB_VERT, &bar, TRUE);
 }
 
 void MultiPaneCtrl::ViewCtrl::PlacePanes()
 {
-    const PaneStack stack = Stack();
+    const PaneStack stack = Stacking::Of(*this);
     auto place = stack.Places().begin();
     for (auto& [id, pane] : m_owner.m_panes) {
         if (ShowsTitle(pane))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <mirel/SkinResource.h>
 #include <mirel/SkinnedWindow.h>
+#include <mirel/ToolTipCtrl.h>
 
 #include <list>
 #include <map>
@@ -102,8 +104,12 @@ class MIREL_API MultiPaneCtrl : public SkinnedControl<> {
     DECLARE_MESSAGE_MAP()
 
 public:
+    class NavBar;
+    class ViewCtrl;
+
     enum : std::uint64_t { MaxPaneId = 50 };
-    /// The control ids of the two child windows, and the one suggested for the window of pane 0.
+    /// The control ids of the two child windows, a ViewCtrl and a NavBar, which GetDlgItem finds, and the one
+    /// suggested for the window of pane 0.
     enum : UINT { ViewId = 100, FirstPaneWndId = 101, NavBarId = 305 };
 
     enum ResizeRule : std::int32_t {
@@ -216,8 +222,6 @@ protected:
 
 private:
     class Child;
-    class NavBar;
-    class ViewCtrl;
 
     struct Metrics {
         int titleHeight = 0;
@@ -247,6 +251,119 @@ private:
     SkinResource* m_toolTipSkin = nullptr;
     std::unique_ptr<ViewCtrl> m_view;
     std::unique_ptr<NavBar> m_navBar;
+};
+
+/// What the view and the nav bar share. They keep no panes, sizes or skin of their own, but read the owner's.
+class MIREL_API MultiPaneCtrl::Child : public SkinnedControl<> {
+    DECLARE_MESSAGE_MAP()
+
+public:
+    ~Child() override;
+
+protected:
+    struct Parts;
+
+    Child(const wchar_t* windowClass, MultiPaneCtrl& owner, std::uint64_t backgroundSlot);
+
+    virtual void RecalcLayout(int redraw) = 0;
+    /// Takes what other windows cover out of the painting.
+    virtual void ExcludeCovered(CDC&) {}
+    /// Between the background and the widgets.
+    virtual void DrawContent(CDC&) {}
+
+    SkinResource* OwnerSkin() const { return m_owner.GetSkinResource(); }
+    void NotifyOwner(int code, std::uint64_t paneId);
+    /// What was moved must be painted sooner or later; with `now`, at once.
+    void Refresh(int now);
+
+    MultiPaneCtrl& m_owner;
+
+private:
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT type, int cx, int cy);
+
+    std::uint64_t m_backgroundSlot;
+    SkinResourcePool m_skins;
+};
+
+/// The control's child window ViewId, the parent of the panes' windows: it stacks and scrolls them, and draws
+/// their title bars. Its widgets are the panes' title buttons and splitters. It draws from the owner's skin
+/// and font resource, whatever its own Create is given.
+class MIREL_API MultiPaneCtrl::ViewCtrl : public Child {
+    DECLARE_MESSAGE_MAP()
+    DECLARE_WIDGET_MAP()
+
+public:
+    /// The owner must outlive the view.
+    explicit ViewCtrl(MultiPaneCtrl* owner);
+
+    /// Places the panes, their windows, buttons and splitters, and sets the scroll bar; with `redraw` it
+    /// repaints at once. Moving the host's windows may change the panes or delete the control meanwhile.
+    void RecalcLayout(int redraw) override;
+
+private:
+    friend class MultiPaneCtrl;
+    struct Stacking;
+
+    void AddWidgetsOf(Pane& pane);
+    void RemoveWidgetsOf(const Pane& pane);
+
+    CRect ContentOf(const Pane& pane) const;
+    void UpdateScrollBar();
+    void PlacePanes();
+    void PlaceTitleButtons(const Pane& pane) const;
+    void MovePaneWindows();
+
+    void ExcludeCovered(CDC& dc) override;
+    void DrawContent(CDC& dc) override;
+    void DrawTitle(CDC& dc, const Pane& pane);
+
+    void OnEngineDestroy() override;
+    afx_msg void OnVScroll(UINT code, UINT thumb, CScrollBar* bar);
+    afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    const SplitterWidget* SplitterAt(CPoint point) const;
+
+    void OnExpandButton(std::uint32_t widgetId);
+    void OnCollapseButton(std::uint32_t widgetId);
+    void OnMinimizeButton(std::uint32_t widgetId);
+    void OnSplitterMoving(tagNotifyMsgHdr* header, std::int64_t* result);
+    void OnSplitterMoved(tagNotifyMsgHdr* header, std::int64_t* result);
+    const Pane* StoreDraggedSize(const tagNotifyMsgHdr& header);
+};
+
+/// The control's child window NavBarId: a strip with a button for each pane that it lists, and the more
+/// button at its right end. A tip shows the title of the pane under the pointer. It draws from the owner's
+/// skin, whatever its own Create is given.
+class MIREL_API MultiPaneCtrl::NavBar : public Child {
+    DECLARE_MESSAGE_MAP()
+    DECLARE_WIDGET_MAP()
+
+public:
+    /// The owner must outlive the nav bar.
+    explicit NavBar(MultiPaneCtrl* owner);
+
+    /// Lines the buttons up from the right; with `redraw` it repaints at once. Does nothing without the
+    /// owner's skin.
+    void RecalcLayout(int redraw) override;
+    /// Passes the message on to the tip first.
+    BOOL PreTranslateMessage(MSG* message) override;
+
+private:
+    friend class MultiPaneCtrl;
+
+    void AddButtonOf(Pane& pane);
+    void RemoveButtonOf(const Pane& pane);
+    void SetToolTipSkin(SkinResource* skin) { m_toolTip.SetSkinResource(skin); }
+
+    void OnEngineCreate() override;
+    void OnEngineDestroy() override;
+
+    void OnNavButton(std::uint32_t widgetId);
+    void OnMoreButton();
+    afx_msg void OnToolTipNotify(UINT id, NMHDR* header, LRESULT* result);
+
+    ToolTipCtrl m_toolTip;
+    PaneWidget<ButtonWidget> m_moreButton;
 };
 
 /// Create a child of `parent`, visible only for PaneExpanded, and store it in `window`. It stays the host's.

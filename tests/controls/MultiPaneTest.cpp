@@ -406,6 +406,28 @@ TEST_F(MultiPaneTest, TheMoreButtonReportsItsPlaceOnTheScreen)
     EXPECT_EQ(reported, CRect(189, 307, 199, 323));
 }
 
+TEST_F(MultiPaneTest, AHostLaysOutTheViewAndTheNavBarItself)
+{
+    Create(MultiPaneStyleNavAll);
+    Add(0, 100);
+    auto* view = dynamic_cast<MultiPaneCtrl::ViewCtrl*>(&View());
+    auto* navBar = dynamic_cast<MultiPaneCtrl::NavBar*>(&NavBar());
+    ASSERT_TRUE(view && navBar);
+
+    // Whatever was moved behind the control's back goes back to its place.
+    ButtonWidget& navButton = *panes->GetPane(0)->navButton.widget;
+    navButton.SetWidgetRect({0, 0, 1, 1});
+    windows[0].MoveWindow(5, 5, 10, 10);
+    mouse.MoveTo(Outside);
+    view->RecalcLayout(FALSE);
+    navBar->RecalcLayout(TRUE);
+    EXPECT_EQ(RectOf(windows[0]), CRect(0, 20, 200, 100));
+    CRect button;
+    navButton.GetWidgetRect(&button);
+    EXPECT_EQ(button, CRect(165, 5, 189, 25));
+    EXPECT_EQ(PixelAt({170, 305}), SlotColor(Slots::NavButtonSticky));
+}
+
 TEST_F(MultiPaneTest, OnlyPaneButtonsHaveATipWhichGoesWithTheControl)
 {
     Create();
