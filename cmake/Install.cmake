@@ -1,4 +1,5 @@
-# The installed package: DLLs, import libraries, headers, and what find_package(Mirel) reads.
+# The installed package: DLLs, import libraries, headers, what find_package(Mirel) reads, and the toolchain file
+# with which a host builds on it.
 
 include(CMakePackageConfigHelpers)
 
@@ -10,3 +11,4 @@ install(DIRECTORY include/ platform/mfc/include/ platform/bases/include/ platfor
 install(EXPORT Mirel NAMESPACE Tarn:: FILE MirelConfig.cmake DESTINATION lib/cmake/Mirel)
 write_basic_package_version_file(MirelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/MirelConfigVersion.cmake DESTINATION lib/cmake/Mirel)
+install(FILES cmake/mingw-w64.cmake DESTINATION lib/cmake/Mirel)
