@@ -99,7 +99,7 @@ void Widget::SetStyle(std::uint32_t style, int redraw)
 
 int Widget::IsShowWidget() const
 {
-    return (GetStyle() & WidgetStyleVisible) != 0;
+    return static_cast<int>(GetStyle() & WidgetStyleVisible);
 }
 
 int Widget::IsEnableWidget() const

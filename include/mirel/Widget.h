@@ -123,7 +123,9 @@ public:
     /// Whether all of the bits are set.
     virtual int IsStyle(std::uint32_t bits) const;
     virtual void SetStyle(std::uint32_t style, int redraw);
+    /// WidgetStyleVisible itself, or 0: test the result for truth, not against 1.
     virtual int IsShowWidget() const;
+    /// 1 or 0.
     virtual int IsEnableWidget() const;
     virtual void ShowWidget(int show);
     virtual void EnableWidget(int enable);

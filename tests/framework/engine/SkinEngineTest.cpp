@@ -51,6 +51,19 @@ TEST_F(SkinEngineTest, AWidgetHearsOnlyOfRealChangesOfSizeAndForgetsItsPlaceWhen
     EXPECT_EQ(probe.GetWidgetId(), 0u);
 }
 
+TEST_F(SkinEngineTest, TheShowQueryAnswersTheVisibleBitAndTheEnableQueryOne)
+{
+    Probe probe(log, "a", 1);
+    EXPECT_EQ(probe.IsShowWidget(), static_cast<int>(WidgetStyleVisible));
+    EXPECT_EQ(probe.IsEnableWidget(), 1);
+    EXPECT_EQ(probe.IsStyle(0), 1);
+
+    probe.ShowWidget(FALSE);
+    probe.EnableWidget(FALSE);
+    EXPECT_EQ(probe.IsShowWidget(), 0);
+    EXPECT_EQ(probe.IsEnableWidget(), 0);
+}
+
 TEST_F(SkinEngineTest, IdsAreUniqueWithinEachSet)
 {
     Probe& first = Add("a", 5);
