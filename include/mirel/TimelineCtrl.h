@@ -467,7 +467,7 @@ private:
     void SendScroll(int bar, int position);
     void ScrollTo(int bar, int position);
     void OnScroll(int bar, UINT code, UINT position);
-    void ScrollTimeTo(std::int64_t time, int offset);
+    bool ScrollTimeTo(std::int64_t time, int offset);
 
     template <class Visitor>
     bool ForEachChannel(Visitor visit);

@@ -211,11 +211,14 @@ void TimelineCtrl::ScrollTo(int bar, int position)
     SendScroll(bar, std::clamp(position, 0, LastScrollPosition));
 }
 
-/// Brings a time to that distance from the start of the body.
-void TimelineCtrl::ScrollTimeTo(std::int64_t time, int offset)
+/// Brings a time to that distance from the start of the body. False when the day has no place for the time.
+bool TimelineCtrl::ScrollTimeTo(std::int64_t time, int offset)
 {
-    if (int position = 0; TimeToScrlPos(time, position))
-        ScrollTo(m_state->Orientation().TimeScrollBar(), position - offset);
+    int position = 0;
+    if (!TimeToScrlPos(time, position))
+        return false;
+    ScrollTo(m_state->Orientation().TimeScrollBar(), position - offset);
+    return true;
 }
 
 void TimelineCtrl::SetScrollChannel(std::uint64_t index)

@@ -332,7 +332,8 @@ int TimelineCtrl::OnMouseTimeScale(UINT flags, CPoint point)
     return 1;
 }
 
-/// Takes one step and keeps the time that is under the point there. True when the scale changed.
+/// Takes one step and keeps the time that is under the point there. True when the scale changed and the time
+/// could be kept: beyond the end of the day the point stands for midnight, which a day may lack.
 bool TimelineCtrl::ZoomAround(CPoint point, bool zoomIn)
 {
     std::int64_t time = 0;
@@ -342,8 +343,7 @@ bool TimelineCtrl::ZoomAround(CPoint point, bool zoomIn)
     const RedrawPause pause(m_hWnd);
     if (!(zoomIn ? IncreaseScale() : DecreaseScale()) || !self)
         return false;
-    ScrollTimeTo(time, m_state->Orientation().Along(point) - m_state->headers.HeaderThickness());
-    return true;
+    return ScrollTimeTo(time, m_state->Orientation().Along(point) - m_state->headers.HeaderThickness());
 }
 
 }  // namespace Tarn::Mirel

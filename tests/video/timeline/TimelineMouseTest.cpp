@@ -168,6 +168,18 @@ TEST_P(TimelineMouseTest, DoubleClicksZoomAroundTheTimeUnderThePointer)
     EXPECT_THAT(reports, ElementsAre(Report{TimelineNotifyZoomed, 1}, Report{TimelineNotifyZoomed, 0}));
 }
 
+TEST_P(TimelineMouseTest, AZoomThatCannotKeepTheTimeUnderThePointerIsNotReported)
+{
+    // The last pixel lies beyond the day and stands for midnight, which a day that begins at 01:00 lacks.
+    timeline->SetTimeZone(ZoneChangingAt(0, 120));
+    timeline->SetDate(SpringDay.year, SpringDay.month, SpringDay.day);
+    ASSERT_EQ(timeline->GetHours(), 23u);
+    mouse.DoubleClick(Point(Length - 1, 5));
+    EXPECT_EQ(timeline->GetCurScale(), 3.0);
+    EXPECT_EQ(TimeScroll(), 0);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
 TEST_P(TimelineMouseTest, TheTimeAxisScrollsByHalfHoursPagesAndToTimes)
 {
     timeline->SetCurScale(3);
