@@ -25,7 +25,10 @@ LRESULT DropPanelHook::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LifeWatch self(*this);
     const LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
-    if (self && Closes(message, wParam, lParam))
+    if (!self || !Closes(message, wParam, lParam))
+        return result;
+    // The control answers a click on its own button by showing the panel again.
+    if (message != WM_ACTIVATE || !m_owner.AwaitsButtonClick())
         m_owner.RequestClose();
     return result;
 }
@@ -52,6 +55,15 @@ bool DropPanelHook::Closes(UINT message, WPARAM wParam, LPARAM lParam) const
     }
 }
 
+LRESULT ButtonPressWatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LifeWatch self(*this);
+    const LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+    if (self && (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP))
+        m_owner.EndButtonPress();
+    return result;
+}
+
 void DropDown::PanelDeleter::operator()(DropPanelBase* panel) const
 {
     panel->SetDropPanel(nullptr);
@@ -74,15 +86,44 @@ void DropDown::SetUp(SkinResourcePool& innerSkins, SkinResource* skin)
     m_mainWindow = FindMainWindow();
 }
 
+const ButtonWidget* DropDown::Button() const
+{
+    return dynamic_cast<const ButtonWidget*>(m_control.GetWidget(EdgeWidgetId));
+}
+
 std::optional<CRect> DropDown::ButtonRect() const
 {
-    const auto* button = dynamic_cast<const ButtonWidget*>(m_control.GetWidget(EdgeWidgetId));
+    const ButtonWidget* button = Button();
     if (!button)
         return std::nullopt;
     CRect rect;
     button->GetWidgetRect(&rect);
     m_control.ClientToScreen(&rect);
     return rect;
+}
+
+bool DropDown::IsOnButton(CPoint screenPoint) const
+{
+    const ButtonWidget* button = Button();
+    const std::optional<CRect> rect = ButtonRect();
+    return button && rect && button->IsShowWidget() && button->IsEnableWidget() &&
+           rect->PtInRect(screenPoint) && ::WindowFromPoint(screenPoint) == ControlWindow();
+}
+
+bool DropDown::AwaitsButtonClick()
+{
+    if (!IsOnButton(CursorPosition()))
+        return false;
+    m_shownAgain = false;
+    m_pressWatch.Hook(m_control.m_hWnd);
+    return true;
+}
+
+void DropDown::EndButtonPress()
+{
+    m_pressWatch.Unhook();
+    if (!m_shownAgain)
+        RequestClose();
 }
 
 bool DropDown::AcquirePanel(const std::function<DropPanelBase*()>& ask)
@@ -102,6 +143,7 @@ bool DropDown::AcquirePanel(const std::function<DropPanelBase*()>& ask)
 void DropDown::DiscardPanel()
 {
     m_hook.Unhook();
+    m_pressWatch.Unhook();
     m_panel.reset();
 }
 
@@ -109,6 +151,7 @@ void DropDown::Show(CPoint topLeft)
 {
     if (!GetPanel())
         return;
+    m_shownAgain = true;
     const HWND panel = m_panel->m_hWnd;
     const LifeWatch control(m_control);
     // Each step moves the focus or the activation, and the host may answer by closing the panel again.
@@ -128,6 +171,7 @@ void DropDown::Show(CPoint topLeft)
 bool DropDown::Hide()
 {
     m_hook.Unhook();
+    m_pressWatch.Unhook();
     if (!GetPanel() || !m_panel->IsWindowVisible())
         return false;
     m_panel->ShowWindow(SW_HIDE);

@@ -9,6 +9,8 @@
 
 namespace Tarn::Mirel {
 
+class ButtonWidget;
+
 /// Sits on the main window while a panel is open, and has it closed when the user turns to something else.
 class DropPanelHook : public CSubclassWnd {
 public:
@@ -19,6 +21,17 @@ public:
 private:
     bool Closes(UINT message, WPARAM wParam, LPARAM lParam) const;
 
+    DropDown& m_owner;
+};
+
+/// Sits on the control while a press on its drop button, begun with the panel open, waits for its click.
+class ButtonPressWatch : public CSubclassWnd {
+public:
+    explicit ButtonPressWatch(DropDown& owner) : m_owner(owner) {}
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
     DropDown& m_owner;
 };
 
@@ -51,7 +64,16 @@ public:
     bool Hide();
     void RequestClose() const { m_close(); }
 
+    /// For an activation of the main window: true when the pointer is on the drop button, whose click the
+    /// control answers by showing the panel again. A press there that ends without a click closes it.
+    bool AwaitsButtonClick();
+    void EndButtonPress();
+
 private:
+    const ButtonWidget* Button() const;
+    /// Whether a point of the screen lies on a drop button that can be clicked, in the control's window.
+    bool IsOnButton(CPoint screenPoint) const;
+
     struct PanelDeleter {
         void operator()(DropPanelBase* panel) const;
     };
@@ -61,6 +83,8 @@ private:
     std::function<void()> m_close;
     HWND m_mainWindow = nullptr;
     DropPanelHook m_hook{*this};
+    ButtonPressWatch m_pressWatch{*this};
+    bool m_shownAgain = false;
     OwnedPanel m_panel;
 };
 

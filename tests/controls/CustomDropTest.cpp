@@ -60,6 +60,8 @@ TEST_F(CustomDropTest, OpensUnderTheButtonOrAboveItAndDoesNotToggle)
     EXPECT_EQ(ScreenRectOf(Panel()).TopLeft(), ScreenRectOf(*control).TopLeft() + CPoint(0, 30));
     EXPECT_EQ(::GetActiveWindow(), Panel().m_hWnd);
     Open();
+    EXPECT_EQ(Panel().hides, 0);
+    EXPECT_EQ(::GetActiveWindow(), Panel().m_hWnd);
     EXPECT_THAT(host.Notifications(), ElementsAre(CustomDropNotifyGetPanel, CustomDropNotifyPanelCreated,
                                                   CustomDropNotifyDropDown, CustomDropNotifyDropDown));
 
@@ -96,6 +98,22 @@ TEST_F(CustomDropTest, ClosesWhenTheUserTurnsToSomethingElse)
         EXPECT_TRUE(MainWindowIsHooked());
         close();
         EXPECT_FALSE(ChoicePanel::IsOpen() || MainWindowIsHooked()) << &close - closers;
+    }
+}
+
+TEST_F(CustomDropTest, APressOnTheButtonThatClicksNothingClosesIt)
+{
+    Create();
+    const std::function<void()> presses[] = {
+        [&] {
+            mouse.Drag(onButton, {place.left + 20, place.bottom + 200});
+        },
+        [&] { mouse.Click(onButton, MouseButton::Right); },
+    };
+    for (const auto& press : presses) {
+        Open();
+        press();
+        EXPECT_FALSE(ChoicePanel::IsOpen() || MainWindowIsHooked()) << &press - presses;
     }
 }
 
@@ -156,6 +174,15 @@ TEST_F(CustomDropTest, TheParentMayDeleteItInAnyNotification)
         EXPECT_EQ(ChoicePanel::Current(), nullptr) << code;
         EXPECT_FALSE(MainWindowIsHooked()) << code;
     }
+
+    // Also when the button is clicked again while the panel is open.
+    fatalCode = 0;
+    Create();
+    Open();
+    fatalCode = CustomDropNotifyDropDown;
+    mouse.Click(onButton);
+    EXPECT_EQ(control, nullptr);
+    EXPECT_FALSE(MainWindowIsHooked());
 }
 
 }  // namespace

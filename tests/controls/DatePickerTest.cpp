@@ -204,6 +204,30 @@ TEST_F(DatePickerTest, AClickOnAChildOfTheMainWindowClosesItToo)
     }
 }
 
+TEST_F(DatePickerTest, ASecondClickOnTheButtonShowsThePickersDateAgain)
+{
+    mouse.Click(onButton);
+    ASSERT_TRUE(CalendarPanel::IsOpen());
+    changes.clear();
+    Calendar().SetDate(2024, 7);
+    Calendar().SetSelDay(2024, 7, 9);
+
+    mouse.Click(onButton);
+    EXPECT_TRUE(CalendarPanel::IsOpen());
+    EXPECT_EQ(CalendarPanel::Current()->hides, 0);
+    EXPECT_EQ(::GetActiveWindow(), CalendarPanel::Current()->m_hWnd);
+    Triple selected{};
+    Calendar().GetSelDay(selected[0], selected[1], selected[2]);
+    EXPECT_EQ(selected, (Triple{2024, 5, 20}));
+    EXPECT_EQ(Calendar().GetMonth(), 5);
+    EXPECT_THAT(changes, IsEmpty());
+    EXPECT_THAT(views, ElementsAre(Triple{2024, 5, 0}, Triple{2024, 5, 0}));
+
+    // The picker itself, beside its button, is elsewhere.
+    mouse.Click({place.left + 5, 30});
+    EXPECT_FALSE(CalendarPanel::IsOpen());
+}
+
 TEST_F(DatePickerTest, ADayBeyondItsYearsIsReportedAsTheFieldsShowIt)
 {
     mouse.Click(onButton);

@@ -29,8 +29,19 @@ public:
 
     using Base::SendOwnerNotify;
 
+    /// How often the panel has been hidden.
+    int hides = 0;
+
 protected:
     void OnEngineCreate() override { this->MoveWindow(0, 0, Side, Side); }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED &&
+            (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW))
+            ++hides;
+        return Base::WindowProc(message, wParam, lParam);
+    }
 };
 
 /// The host is the application's main window.
