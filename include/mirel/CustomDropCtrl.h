@@ -42,7 +42,7 @@ public:
     void SetDropDownButtonSize(const SIZE& size);
 
 protected:
-    /// Opens the panel.
+    /// Opens the panel, or places and activates it again while it is open.
     void OnDropDown();
 
     afx_msg int OnCreate(CREATESTRUCT* create);

@@ -119,7 +119,7 @@ public:
     void RemoveAllHolidays();
 
 protected:
-    /// Opens the panel.
+    /// Opens the panel. While it is open, shows the picker's date in its calendar again.
     void OnDropDown();
     /// Closes the panel and takes its date.
     void OnDropPanelCancel();

@@ -126,7 +126,9 @@ struct TimelineFontSlots {
 inline constexpr int TimelineNotifyBookmarkStateChanging = -90;
 /// TimelineBookmarkNotify, with the present state as the new one. A nonzero reply keeps the bookmark.
 inline constexpr int TimelineNotifyBookmarkRemoving = -91;
-/// TimelineZoomNotify: a double-click in the time strip changed the scale.
+/// TimelineZoomNotify: a double-click in the time strip changed the scale and kept the time under the
+/// pointer. Beyond the end of the day the pointer stands for midnight, which a day whose clocks go forward
+/// then lacks.
 inline constexpr int TimelineNotifyZoomed = -92;
 /// TimelineChannelNotify. A click selects nothing: that is for the parent to do, with SelectChannel.
 inline constexpr int TimelineNotifyChannelClick = -93;
