@@ -2,15 +2,13 @@
 
 #include "framework/resources/Allocation.h"
 #include "framework/resources/Clipping.h"
+#include "framework/resources/PictureFile.h"
 #include "framework/resources/PictureSize.h"
 #include "framework/resources/PngImage.h"
 
 #include <shlwapi.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <vector>
 
 namespace Tarn::Mirel {
 namespace {
@@ -28,20 +26,16 @@ struct StreamReleaser {
     void operator()(IStream* stream) const { stream->Release(); }
 };
 
-/// A copy of the file in memory; null on failure. Given the file itself, GDI+ would hold it open for as long
-/// as the picture lives, and some decoders never close one that they refuse.
-std::unique_ptr<IStream, StreamReleaser> ReadIntoStream(const std::filesystem::path& path)
+/// A copy of the file in memory; null on failure or for a damaged PNG file. Given the file itself, GDI+ would
+/// hold it open for as long as the picture lives, and some decoders never close one that they refuse.
+std::unique_ptr<IStream, StreamReleaser> ReadIntoStream(const std::wstring& path)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > MaxPictureFileSize)
-        return nullptr;
-
-    std::vector<BYTE> bytes(size);
-    if (!std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+    const std::optional<std::vector<std::uint8_t>> file = ReadPictureFile(path);
+    // GDI+ allocates whatever size a file claims, and may leak when it gives up half-way.
+    if (!file || IsDamagedPng(*file))
         return nullptr;
     return std::unique_ptr<IStream, StreamReleaser>(
-        ::SHCreateMemStream(bytes.data(), static_cast<UINT>(size)));
+        ::SHCreateMemStream(file->data(), static_cast<UINT>(file->size())));
 }
 
 /// Where a span ends, or the largest coordinate.
@@ -110,9 +104,6 @@ int GdiplusBitmap::Load(HBITMAP bitmap)
 
 int GdiplusBitmap::Load(const std::wstring& path)
 {
-    // GDI+ allocates whatever size a file claims, and may leak when it gives up half-way.
-    if (IsDamagedPng(path))
-        return 0;
     const auto stream = UnlessOutOfMemory([&] { return ReadIntoStream(path); });
     return stream && LoadWith([&] { return MakeGdiplus(Gdip::GdipCreateBitmapFromStream, stream.get()); });
 }

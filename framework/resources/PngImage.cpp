@@ -2,30 +2,52 @@
 
 #include "framework/resources/Allocation.h"
 #include "framework/resources/Alpha.h"
+#include "framework/resources/PictureFile.h"
 #include "framework/resources/PictureSize.h"
 
 #include <png.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <csetjmp>
-#include <cstdio>
-#include <memory>
+#include <cstring>
+#include <string_view>
 
 namespace Tarn::Mirel {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+constexpr std::size_t PngSignatureSize = 8;
 
-/// One pass of libpng over one file.
+/// libpng holds a chunk of up to this size in memory, all but the image data. It only warns about a larger
+/// one, and allocates it before it finds the file too short.
+constexpr png_uint_32 MaxHeldChunkSize = PNG_USER_CHUNK_MALLOC_MAX;
+
+/// Whether each chunk, up to the end of the image, claims no more than the file holds and than libpng takes.
+bool ChunksFit(std::span<const std::uint8_t> file)
+{
+    constexpr std::size_t LengthAndType = 8;
+    constexpr std::size_t Checksum = 4;
+    const auto isType = [](std::span<const std::uint8_t> type, std::string_view name) {
+        return std::ranges::equal(type, name);
+    };
+    for (std::span rest = file.subspan(PngSignatureSize); rest.size() >= LengthAndType;) {
+        const png_uint_32 length = png_get_uint_32(rest.data());
+        const std::span type = rest.subspan(4, 4);
+        const png_uint_32 limit = isType(type, "IDAT") ? PNG_UINT_31_MAX : MaxHeldChunkSize;
+        if (length > limit || length + Checksum > rest.size() - LengthAndType)
+            return false;
+        if (isType(type, "IEND"))
+            break;
+        rest = rest.subspan(LengthAndType + length + Checksum);
+    }
+    return true;
+}
+
+/// One pass of libpng over the bytes of one file.
 class PngReader {
 public:
-    explicit PngReader(const std::wstring& path)
-        : m_file(_wfopen(path.c_str(), L"rb")),
-          m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning)),
+    explicit PngReader(std::span<const std::uint8_t> file)
+        : m_file(file), m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning)),
           m_info(png_create_info_struct(m_png))
     {}
     PngReader(const PngReader&) = delete;
@@ -35,14 +57,12 @@ public:
     /// The three steps, in this order. Each gives false when the reading ends there.
     bool ReadSignature()
     {
-        std::array<png_byte, SignatureSize> signature{};
-        return m_file && std::fread(signature.data(), signature.size(), 1, m_file.get()) == 1 &&
-               png_sig_cmp(signature.data(), 0, signature.size()) == 0;
+        return m_file.size() >= PngSignatureSize && png_sig_cmp(m_file.data(), 0, PngSignatureSize) == 0;
     }
 
     bool ReadHeader()
     {
-        return m_info && Guarded([this] { BeginDecoding(); });
+        return ChunksFit(m_file) && m_info && Guarded([this] { BeginDecoding(); });
     }
 
     /// Stores 8-bit RGBA pixels as 0xAARRGGBB. With null it only checks the data, of any pixel format.
@@ -61,11 +81,18 @@ public:
     }
 
 private:
-    static constexpr int SignatureSize = 8;
-
     // libpng's own handlers would print.
     static void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
     static void OnWarning(png_structp, png_const_charp) {}
+
+    static void Read(png_structp png, png_bytep data, std::size_t count)
+    {
+        auto& unread = *static_cast<std::span<const std::uint8_t>*>(png_get_io_ptr(png));
+        if (count > unread.size())
+            png_error(png, "truncated");
+        std::memcpy(data, unread.data(), count);
+        unread = unread.subspan(count);
+    }
 
     /// False when libpng raises an error. It does so by a jump, so `step` must hold nothing with a
     /// destructor.
@@ -80,8 +107,10 @@ private:
 
     void BeginDecoding()
     {
-        png_init_io(m_png, m_file.get());
-        png_set_sig_bytes(m_png, SignatureSize);
+        m_unread = m_file.subspan(PngSignatureSize);
+        png_set_read_fn(m_png, &m_unread, Read);
+        png_set_sig_bytes(m_png, PngSignatureSize);
+        png_set_chunk_malloc_max(m_png, MaxHeldChunkSize);
         png_read_info(m_png, m_info);
         if (!IsPlausiblePictureSize(Width(), Height()))
             png_error(m_png, "absurd size");
@@ -101,7 +130,8 @@ private:
         png_read_end(m_png, m_info);
     }
 
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    std::span<const std::uint8_t> m_file;
+    std::span<const std::uint8_t> m_unread;
     png_structp m_png;
     png_infop m_info;
     int m_passes = 0;
@@ -118,7 +148,10 @@ std::uint32_t Premultiply(std::uint32_t argb)
 
 std::optional<PngImage> LoadPngImage(const std::wstring& path)
 {
-    PngReader reader(path);
+    const auto file = UnlessOutOfMemory([&] { return ReadPictureFile(path); });
+    if (!file)
+        return std::nullopt;
+    PngReader reader(*file);
     if (!reader.ReadSignature() || !reader.ReadHeader() || !reader.IsEightBitRgba())
         return std::nullopt;
 
@@ -130,9 +163,9 @@ std::optional<PngImage> LoadPngImage(const std::wstring& path)
     return image;
 }
 
-bool IsDamagedPng(const std::wstring& path)
+bool IsDamagedPng(std::span<const std::uint8_t> file)
 {
-    PngReader reader(path);
+    PngReader reader(file);
     return reader.ReadSignature() && !(reader.ReadHeader() && reader.ReadPixels(nullptr));
 }
 

@@ -26,7 +26,7 @@ struct PngImage {
 /// missing, damaged or absurdly large, and when memory runs out.
 std::optional<PngImage> LoadPngImage(const std::wstring& path);
 
-/// Whether the file begins like a PNG file but is corrupt, truncated or absurdly large.
-bool IsDamagedPng(const std::wstring& path);
+/// Whether the bytes of a file begin like a PNG file but are corrupt, truncated or absurdly large.
+bool IsDamagedPng(std::span<const std::uint8_t> file);
 
 }  // namespace Tarn::Mirel

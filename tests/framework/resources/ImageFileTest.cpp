@@ -2,43 +2,19 @@
 
 #include "BitmapFixtures.h"
 #include "support/Pixels.h"
+#include "support/PngDamage.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
 #include "support/WindowTest.h"
 
 #include <gmock/gmock.h>
-#include <zlib.h>
-
-#include <random>
 
 namespace Tarn::Mirel {
 namespace {
 
 using namespace Testing;
 
-constexpr std::size_t SignatureSize = 8;
-constexpr std::size_t ChunkOverhead = 12;  // Length, type and checksum.
 constexpr std::size_t WidthOffset = 16;
-constexpr std::size_t HeaderEnd = 33;
-
-std::string BigEndian(std::uint32_t value)
-{
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-/// Makes the checksums fit the chunks, so that damage gets past them and into the decoder.
-std::string WithValidChecksums(std::string png)
-{
-    for (std::size_t chunk = SignatureSize; chunk + ChunkOverhead <= png.size();) {
-        const auto* bytes = reinterpret_cast<const Bytef*>(&png[chunk]);
-        const std::size_t length = uInt{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-        chunk += length + ChunkOverhead;
-        if (chunk <= png.size())
-            png.replace(chunk - 4, 4, BigEndian(crc32(0, bytes + 4, static_cast<uInt>(length) + 4)));
-    }
-    return png;
-}
 
 std::size_t CountHeapBlocks()
 {
@@ -134,15 +110,11 @@ TEST_F(ImageFileTest, MutatedFilesNeitherCrashNorLeakNorPrint)
     const std::string seeds[] = {SmallPng(), SmallPng({.interlaced = true}),
                                  SmallPng({PngColorType::Palette}),
                                  SmallPng({.type = PngColorType::Rgb, .colorKey = Colors::Red})};
-    std::mt19937 random(7);
+    std::uint32_t seed = 7;
     const auto loadMutants = [&](int count) {
         int loaded = 0;
-        for (int i = 0; i < count; ++i) {
-            std::string png = seeds[i % std::size(seeds)];
-            for (unsigned changes = 1 + random() % 3; changes > 0; --changes)
-                png[random() % png.size()] = static_cast<char>(random());
-            loaded += Loads(random() % 4 == 0 ? png : WithValidChecksums(png));
-        }
+        for (int i = 0; i < count; ++i)
+            loaded += Loads(MutatePng(seeds[i % std::size(seeds)], seed++));
         return loaded;
     };
 
@@ -163,7 +135,7 @@ TEST_F(ImageFileTest, TheResolutionStoredInAFileDoesNotScaleIt)
     constexpr std::uint32_t DotsPerMetre = 2835;  // 72 to the inch.
     const std::string resolution =
         BigEndian(9) + "pHYs" + BigEndian(DotsPerMetre) + BigEndian(DotsPerMetre) + '\1' + BigEndian(0);
-    ASSERT_TRUE(Loads(WithValidChecksums(SmallPng({PngColorType::Rgb}).insert(HeaderEnd, resolution))));
+    ASSERT_TRUE(Loads(WithValidChecksums(SmallPng({PngColorType::Rgb}).insert(PngHeaderEnd, resolution))));
     EXPECT_EQ(CRect(canvas.Snap().BoundsOfAllBut(Colors::Black)), CRect(0, 0, 8, 6));
 }
 
