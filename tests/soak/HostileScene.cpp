@@ -17,11 +17,12 @@ void FillAtRandom(TestSkin& skin, Dice dice)
 {
     for (std::uint64_t slot = 0; slot < SlotCount; ++slot) {
         const CSize size(dice.Between(1, 24), dice.Between(1, 24));
-        switch (dice.Between(0, 5)) {
+        switch (dice.Between(0, 6)) {
         case 0: skin.Fill({slot}); break;
         case 1: skin.HorzBar({slot}, size.cx, size.cy); break;
         case 2: skin.VertBar({slot}, size.cy, size.cx); break;
         case 3: skin.Box({slot}, size.cx); break;
+        case 4: skin.Damaged({slot}, size, dice.Bits(UINT32_MAX)); break;
         default: skin.Picture({slot}, size);
         }
     }

@@ -1,5 +1,6 @@
 #include "support/TestSkin.h"
 
+#include "support/PngDamage.h"
 #include "support/PngFile.h"
 
 namespace Tarn::Testing {
@@ -54,6 +55,15 @@ TestSkin& TestSkin::Box(std::initializer_list<std::uint64_t> slots, int corner)
     return *this;
 }
 
+TestSkin& TestSkin::Damaged(std::initializer_list<std::uint64_t> slots, CSize size, std::uint32_t seed)
+{
+    for (const std::uint64_t slot : slots) {
+        const std::string png = m_files.Read(Piece(slot, size.cx, size.cy).filename().wstring());
+        Set(slot, new SkinStaticImage(m_files.WriteText(L"damaged.png", MutatePng(png, seed++))));
+    }
+    return *this;
+}
+
 TestSkin& TestSkin::Set(std::uint64_t slot, SkinImage* image)
 {
     m_resource->RemoveImage(slot, TRUE);
@@ -61,7 +71,7 @@ TestSkin& TestSkin::Set(std::uint64_t slot, SkinImage* image)
     return *this;
 }
 
-std::wstring TestSkin::Piece(std::uint64_t slot, int width, int height) const
+std::filesystem::path TestSkin::Piece(std::uint64_t slot, int width, int height) const
 {
     const std::wstring name = std::to_wstring(width) + L'x' + std::to_wstring(height) + L".png";
     return WriteFlatPng(m_files / name, width, height, SlotColor(slot));

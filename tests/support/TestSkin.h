@@ -29,6 +29,8 @@ public:
     TestSkin& VertBar(std::initializer_list<std::uint64_t> slots, int cap, int width);
     /// Nine-piece frames with square corners of this size, which fill whatever rectangle they get.
     TestSkin& Box(std::initializer_list<std::uint64_t> slots, int corner);
+    /// Pictures from files that MutatePng damaged with this seed. Most are refused and leave an empty image.
+    TestSkin& Damaged(std::initializer_list<std::uint64_t> slots, CSize size, std::uint32_t seed);
     /// Takes any image over.
     TestSkin& Set(std::uint64_t slot, Mirel::SkinImage* image);
 
@@ -36,7 +38,7 @@ public:
     Mirel::SkinResource* operator->() const { return m_resource; }
 
 private:
-    std::wstring Piece(std::uint64_t slot, int width, int height) const;
+    std::filesystem::path Piece(std::uint64_t slot, int width, int height) const;
 
     TempDir m_files;
     Mirel::SkinResourcePool m_pool;
