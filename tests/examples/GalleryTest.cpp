@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace Gallery {
 namespace {
 
@@ -28,6 +30,25 @@ protected:
         frame->GetFrameWidget(id)->GetWidgetRect(&rect);
         WndHelper::NonClientToScreen(window, &rect);
         Mouse().Click(rect.CenterPoint());
+    }
+
+    /// The page's widgets of that type, in the order they were added.
+    template <class Kind>
+    static std::vector<Kind*> WidgetsOf(Page& page, std::uint64_t type)
+    {
+        std::vector<Kind*> found;
+        for (std::uint64_t index = 0; index < page.GetWidgetCount(); ++index) {
+            if (Widget* widget = page.GetWidgetFromIndex(index); widget->GetWidgetType() == type)
+                found.push_back(static_cast<Kind*>(widget));
+        }
+        return found;
+    }
+
+    static CRect RectOf(const Widget& widget)
+    {
+        CRect rect;
+        widget.GetWidgetRect(&rect);
+        return rect;
     }
 
     Application app;
@@ -85,6 +106,106 @@ TEST_F(GalleryTest, EveryPageSurvivesAnySizeAndLeavesNothingBehind)
     for (const PageInfo& page : Pages())
         EXPECT_EQ(GdiObjectsLeakedBy([&] { visit(page.name); }, 2), 0) << page.name;
     EXPECT_THAT(MissingSkinFiles(), testing::IsEmpty());
+}
+
+TEST_F(GalleryTest, AWideWindowShowsThePageInItsMiddle)
+{
+    const Page* page = frame->ShowPage(L"widgets");
+    frame->MoveWindow(0, 0, 1800, 1100);
+    PumpMessages();
+    CRect view;
+    page->GetParent()->GetWindowRect(&view);
+    CRect shown;
+    page->GetWindowRect(&shown);
+    EXPECT_EQ(shown.Size(), PageSize);
+    EXPECT_EQ(shown.CenterPoint(), view.CenterPoint());
+}
+
+TEST_F(GalleryTest, AFaderReportsTheLevelThatItsMeterShows)
+{
+    Page& page = *frame->ShowPage(L"widgets");
+    PumpMessages();
+    const auto faders = WidgetsOf<SliderWidget>(page, WidgetTypeSlider);
+    const auto meters = WidgetsOf<ProgressWidget>(page, WidgetTypeProgress);
+    const auto upright = [](const Widget* widget) { return widget->IsStyle(SliderStyleVertical); };
+    SliderWidget& fader = **std::ranges::find_if(faders, upright);
+    ProgressWidget& meter = **std::ranges::find_if(
+        meters, [](const Widget* widget) { return widget->IsStyle(ProgressStyleVertical); });
+
+    // At its minimum the thumb lies at the top.
+    fader.SetPos(fader.GetRangeMin());
+    const int thumb = fader.GetSkinResource()->GetImage(SliderSkinSlots::Thumb)->GetImageHeight();
+    const CRect track = RectOf(fader);
+    Mouse mouse(page.GetSafeHwnd());
+    mouse.Drag({track.CenterPoint().x, track.top + thumb / 2}, {track.CenterPoint().x, track.top + 30});
+
+    ASSERT_GT(fader.GetPos(), fader.GetRangeMin());
+    EXPECT_EQ(meter.GetPos(), 100 - fader.GetPos());
+    const std::wstring shown = L" " + std::to_wstring(meter.GetPos());
+    EXPECT_TRUE(frame->LastEvent().ends_with(shown)) << frame->LastEvent();
+}
+
+TEST_F(GalleryTest, EachTabStripNumbersTheTabsThatItAdds)
+{
+    Page& page = *frame->ShowPage(L"tabs");
+    PumpMessages();
+    const auto firstTabIs = [](const wchar_t* text) {
+        return [text](const TabWidget* tabs) {
+            std::wstring first;
+            tabs->GetTabText(0, first);
+            return first == text;
+        };
+    };
+    const auto strips = WidgetsOf<TabWidget>(page, WidgetTypeTab);
+    TabWidget& cameras = **std::ranges::find_if(strips, firstTabIs(L"Overview"));
+    TabWidget& searches = **std::ranges::find_if(strips, firstTabIs(L"Today"));
+
+    Mouse mouse(page.GetSafeHwnd());
+    for (TabWidget* tabs : {&cameras, &searches}) {
+        CRect button;
+        tabs->GetNewTabRect(button);
+        mouse.Click(button.CenterPoint());
+    }
+    std::wstring added;
+    cameras.GetTabText(cameras.GetTabCount() - 1, added);
+    EXPECT_EQ(added, L"Camera 1");
+    searches.GetTabText(searches.GetTabCount() - 1, added);
+    EXPECT_EQ(added, L"Find 1");
+}
+
+BOOL CALLBACK CollectComboBoxEx(HWND window, LPARAM found)
+{
+    wchar_t name[32] = {};
+    ::GetClassNameW(window, name, 32);
+    if (std::wstring_view(name) == WC_COMBOBOXEXW && ::IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
+TEST_F(GalleryTest, TheIconComboBoxDropsAllItsItems)
+{
+    Page& page = *frame->ShowPage(L"panes");
+    PumpMessages();
+    std::vector<HWND> boxes;
+    ::EnumChildWindows(page.GetSafeHwnd(), CollectComboBoxEx, reinterpret_cast<LPARAM>(&boxes));
+    ASSERT_FALSE(boxes.empty());
+    const auto combo = reinterpret_cast<HWND>(::SendMessageW(boxes.front(), CBEM_GETCOMBOCONTROL, 0, 0));
+
+    CRect face;
+    ::GetClientRect(combo, &face);
+    Mouse(combo).Click(face.CenterPoint());
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ::GetComboBoxInfo(combo, &info);
+    ASSERT_TRUE(::IsWindowVisible(info.hwndList));
+    CRect list;
+    ::GetClientRect(info.hwndList, &list);
+    const auto count = ::SendMessageW(info.hwndList, LB_GETCOUNT, 0, 0);
+    const auto item = ::SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_GE(list.Height(), count * item);
+    EXPECT_FALSE(::GetWindowLongW(info.hwndList, GWL_STYLE) & WS_VSCROLL);
+    ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
 }  // namespace

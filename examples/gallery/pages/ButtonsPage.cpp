@@ -138,7 +138,7 @@ private:
         AddButton(card.Column(2), Latch, L"Loop playback").SetPressed(TRUE);
         card.NewRow(Gap);
 
-        AddNote(card.Row(NoteHeight), L"A split button tracks its arrow apart from its main part.");
+        AddNote(card.Row(NoteHeight), L"Both parts of a split button send the same commands.");
         Skin split = NewButtonSkin(Face::Normal, L"buttons/export");
         const auto addLook = [&](const std::wstring& look, auto background, auto arrow, auto glyph) {
             split.Row(background, L"buttons/split" + look)

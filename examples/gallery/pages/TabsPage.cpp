@@ -211,7 +211,8 @@ private:
             Report(L"TabNotifyNewTab: declined, the strip is full");
             return;
         }
-        const std::wstring text = (camera ? L"Camera " : L"Find ") + std::to_wstring(++m_tabsAdded);
+        const std::wstring text =
+            (camera ? L"Camera " : L"Find ") + std::to_wstring(++m_tabsAdded[header->widgetId]);
         tabs.SetCurTab(tabs.AddTab(text, camera ? CameraIcon : NoId, NextScene()));
         Report(L"TabNotifyNewTab: added ", text);
     }
@@ -260,7 +261,7 @@ private:
     PictureWidget* m_view = nullptr;
     unsigned char m_scenes[SceneCount] = {0, 2, 1};
     std::uint64_t m_tabsMade = 0;
-    std::uint64_t m_tabsAdded = 0;
+    std::map<std::uint32_t, std::uint64_t> m_tabsAdded;  ///< For each strip, how many tabs the page added.
 };
 
 BEGIN_WIDGET_MAP(TabsPage, Page)

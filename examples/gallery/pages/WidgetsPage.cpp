@@ -366,9 +366,11 @@ private:
     {
         const int position = RecordOf<WidgetValueNotify>(header).value;
         const std::uint32_t channel = header->widgetId - FirstSlider;
-        Get<ProgressWidget>(FirstMeter + channel).SetPos(channel == 0 ? position : 100 - position);
+        // An upright fader's position counts down from its top, and its level up from its bottom.
+        const int level = channel == 0 ? position : 100 - position;
+        Get<ProgressWidget>(FirstMeter + channel).SetPos(level);
         Report(header->code == SliderNotifyMoving ? L"SliderNotifyMoving: " : L"SliderNotifyMoved: ",
-               position);
+               channel == 0 ? L"position " : L"level ", level);
     }
 
     void OnQueryScene(tagNotifyMsgHdr* header, std::int64_t* result)

@@ -79,6 +79,13 @@ Page* GalleryFrame::ShowPage(const std::wstring& name)
     return m_viewport.Show(*info, [this](const std::wstring& event) { SetLabel(EventText, event); });
 }
 
+std::wstring GalleryFrame::LastEvent() const
+{
+    std::wstring text;
+    static_cast<const LabelWidget*>(GetWidget(EventText))->GetText(text);
+    return text;
+}
+
 void GalleryFrame::OnEngineCreate()
 {
     SetColorTone(Palette::Chrome, Palette::Chrome);

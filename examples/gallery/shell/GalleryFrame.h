@@ -15,6 +15,9 @@ public:
     /// Destroys the present page and shows a new one of that name. Null if there is none.
     Page* ShowPage(const std::wstring& name);
 
+    /// The line with the last event that the page reported.
+    std::wstring LastEvent() const;
+
 protected:
     void OnEngineCreate() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -90,9 +90,13 @@ void Viewport::PlacePage()
 {
     CRect room;
     m_clip.GetClientRect(&room);
+    // The page keeps its size: in a larger room it stands in the middle, and a smaller one scrolls it.
+    const auto origin = [](int room, int page, int scrolled) {
+        return room > page ? (room - page) / 2 : -scrolled;
+    };
     if (Panel* page = m_clip.GetPanel(PageId))
-        page->MoveWindow(-Slider(Across).GetPos(), -Slider(Down).GetPos(), std::max(room.right, PageSize.cx),
-                         std::max(room.bottom, PageSize.cy));
+        page->MoveWindow(origin(room.right, PageSize.cx, Slider(Across).GetPos()),
+                         origin(room.bottom, PageSize.cy, Slider(Down).GetPos()), PageSize.cx, PageSize.cy);
 }
 
 }  // namespace Gallery

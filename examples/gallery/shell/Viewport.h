@@ -4,7 +4,8 @@
 
 namespace Gallery {
 
-/// Shows one page. The page fills it; where that would be less than PageSize, sliders scroll the page.
+/// Shows one page at PageSize: in the middle where there is more room, and scrolled by sliders where there is
+/// less.
 class Viewport : public Panel {
 public:
     /// Destroys the present page.

@@ -28,6 +28,18 @@ void LoadIcons(CImageList& list)
                  {L"motion", L"warning", L"user", L"folder", L"camera"});
 }
 
+/// Makes a combo box window as high as its face and a list that shows every item. The system takes what lies
+/// below the face as the room of the list, and scrolls what does not fit into it.
+void MakeRoomForList(HWND combo)
+{
+    CRect face;
+    ::GetWindowRect(combo, &face);
+    const auto items = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    const auto item = static_cast<int>(::SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    const int height = face.Height() + items * item + 2 * ::GetSystemMetrics(SM_CYEDGE);
+    ::SetWindowPos(combo, nullptr, 0, 0, face.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 /// Gives the selected items of a tree or a list the gallery's colours.
 template <class Draw>
 LRESULT ColorSelection(Draw& draw, bool selected)
@@ -203,9 +215,13 @@ void DisplayContent::Fill()
 void DisplayContent::Arrange(const CRect& inside)
 {
     const int width = (inside.Width() - 3 * Inset) / 2;
-    GetControl(FirstControl)->MoveWindow(inside.left + Inset, inside.top + Inset, width, DroppedHeight);
-    GetControl(SecondControl)
-        ->MoveWindow(inside.right - Inset - width, inside.top + Inset, width, DroppedHeight);
+    CWnd& layout = *GetControl(FirstControl);
+    CWnd& trigger = *GetControl(SecondControl);
+    layout.MoveWindow(inside.left + Inset, inside.top + Inset, width, DroppedHeight);
+    trigger.MoveWindow(inside.right - Inset - width, inside.top + Inset, width, DroppedHeight);
+    // The extended box keeps its list in a combo box inside it, and leaves that one's height as it was made.
+    MakeRoomForList(layout);
+    MakeRoomForList(reinterpret_cast<HWND>(trigger.SendMessage(CBEM_GETCOMBOCONTROL)));
 }
 
 void DisplayContent::OnChoice(UINT id)
