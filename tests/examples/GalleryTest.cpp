@@ -208,5 +208,45 @@ TEST_F(GalleryTest, TheIconComboBoxDropsAllItsItems)
     ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
+TEST_F(GalleryTest, AZoomedTimelineStartsAndEndsOnAMark)
+{
+    Page& page = *frame->ShowPage(L"timeline");
+    PumpMessages();
+    TimelineCtrl* timeline = nullptr;
+    for (std::uint64_t index = 0; index < page.GetControlCount() && !timeline; ++index)
+        timeline = dynamic_cast<TimelineCtrl*>(page.GetControlFromIndex(index));
+    ASSERT_NE(timeline, nullptr);
+    CRect body;
+    timeline->GetClientRect(&body);
+    body.left += static_cast<int>(timeline->GetChannelSize());
+
+    Mouse mouse(timeline->GetSafeHwnd());
+    // At each zoom step, the minutes from mark to mark and the next shorter step that the strip refused.
+    for (const auto& [minutes, refused] : {std::pair{30, 15}, {10, 5}, {5, 0}}) {
+        mouse.DoubleClick({body.left + body.Width() / 3, static_cast<int>(timeline->GetTimeSize()) / 2});
+        const double minute = 60 * timeline->GetSecInterval();
+        ASSERT_GT(minutes * minute, timeline->GetTimeSubMark());
+        ASSERT_LE(refused * minute, timeline->GetTimeSubMark());
+
+        // Each hour from the start of the day, then the marks inside it, as the timeline places them.
+        const int perHour = 60 / minutes;
+        const auto markAt = [&](int mark) {
+            return static_cast<int>(mark / perHour * 60 * minute) +
+                   static_cast<int>(mark % perHour * minutes * minute);
+        };
+        // A label starts 3 pixels after its mark, so one whose mark is up to 2 pixels before the edge is
+        // whole.
+        const auto afterMark = [&](int position) {
+            int mark = static_cast<int>(position / (minutes * minute)) + 1;
+            while (markAt(mark) > position)
+                --mark;
+            return position - markAt(mark);
+        };
+        const int start = timeline->GetScrollPos(SB_HORZ);
+        EXPECT_LE(afterMark(start), 2) << minutes << " minutes, from " << start;
+        EXPECT_LE(afterMark(start + body.Width()), 2) << minutes << " minutes, from " << start;
+    }
+}
+
 }  // namespace
 }  // namespace Gallery

@@ -2,6 +2,7 @@
 #include "shell/Pose.h"
 
 #include <array>
+#include <cmath>
 #include <random>
 
 namespace Gallery {
@@ -169,6 +170,14 @@ protected:
         m_timeline->SetTimeZone(m_zone);
         ShowDay(2026, 10, 22);
         OnPlay();
+        FitDeepestZoom();
+    }
+
+    afx_msg void OnSize(UINT type, int cx, int cy)
+    {
+        Page::OnSize(type, cx, cy);
+        if (m_timeline)
+            FitDeepestZoom();
     }
 
     afx_msg void OnTimer(UINT_PTR timerId)
@@ -428,8 +437,46 @@ private:
         return static_cast<int>(header.code) == finalCode ? L"Changed: " : L"Changing: ";
     }
 
+    // The timeline writes each mark's time after it, and cuts what runs past the edges of the strip. So after
+    // a zoom the page scrolls to the nearest mark, and the strip starts with a whole label. On a day of 24
+    // hours the first two zoom steps show 480 and 160 minutes, a whole number of marks, and so the strip also
+    // ends on a mark, whose label lies beyond it. The deepest zoom caps the length of an hour instead.
+
+    /// Shortens the cap on the length of an hour a little, so that the deepest zoom shows whole marks too.
+    void FitDeepestZoom()
+    {
+        constexpr std::uint64_t LongestHour = 720;  // The timeline's own cap.
+        constexpr std::uint64_t MarksPerHour = 12;  // Every five minutes, at that length.
+        const std::uint64_t strip = m_timeline->GetScaleBasis() + 1;
+        if (strip < LongestHour / MarksPerHour)
+            return;  // Too short for five-minute marks, or not laid out yet.
+        const std::uint64_t marks = strip * MarksPerHour / LongestHour + 1;
+        m_timeline->SetHourMaxInterval(strip * MarksPerHour / marks);
+    }
+
+    void ScrollToNearestMark()
+    {
+        const double minute = m_timeline->GetSecInterval() * 60;
+        // Minutes from mark to mark: the first step that is longer than the least room asked for.
+        int step = 60;
+        for (const int minutes : {5, 10, 15, 30}) {
+            if (minutes * minute > static_cast<double>(m_timeline->GetTimeSubMark())) {
+                step = minutes;
+                break;
+            }
+        }
+        const int bar = m_vertical ? SB_VERT : SB_HORZ;
+        const long marks = std::lround(m_timeline->GetScrollPos(bar) / (step * minute));
+        const long perHour = 60 / step;
+        // As the timeline places them: each hour from the start of the day, then the marks inside it.
+        const int position = static_cast<int>(static_cast<double>(marks / perHour) * 60 * minute) +
+                             static_cast<int>(static_cast<double>(marks % perHour * step) * minute);
+        m_timeline->SendMessage(m_vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position));
+    }
+
     void OnZoomed(NMHDR* header, LRESULT*)
     {
+        ScrollToNearestMark();
         Report(L"TimelineNotifyZoomed: ",
                reinterpret_cast<TimelineZoomNotify*>(header)->zoomIn ? L"in" : L"out");
     }
@@ -470,6 +517,7 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(TimelinePage, Page)
+    ON_WM_SIZE()
     ON_WM_TIMER()
     ON_NOTIFY(TimelineNotifyThumbChanging, TimelineId, &TimelinePage::OnThumb)
     ON_NOTIFY(TimelineNotifyThumbChanged, TimelineId, &TimelinePage::OnThumb)

@@ -1,7 +1,5 @@
 #include "shell/Viewport.h"
 
-#include <algorithm>
-
 namespace Gallery {
 namespace {
 
