@@ -208,43 +208,56 @@ TEST_F(GalleryTest, TheIconComboBoxDropsAllItsItems)
     ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
-TEST_F(GalleryTest, AZoomedTimelineStartsAndEndsOnAMark)
+TEST_F(GalleryTest, AZoomedTimelineCutsNoLabelAtItsEdges)
 {
-    Page& page = *frame->ShowPage(L"timeline");
-    PumpMessages();
-    TimelineCtrl* timeline = nullptr;
-    for (std::uint64_t index = 0; index < page.GetControlCount() && !timeline; ++index)
-        timeline = dynamic_cast<TimelineCtrl*>(page.GetControlFromIndex(index));
-    ASSERT_NE(timeline, nullptr);
-    CRect body;
-    timeline->GetClientRect(&body);
-    body.left += static_cast<int>(timeline->GetChannelSize());
+    for (const std::wstring day : {L"", L"23-hour day", L"25-hour day"}) {
+        Page& page = *frame->ShowPage(L"timeline");
+        PumpMessages();
+        Mouse mouse(page.GetSafeHwnd());
+        for (const ButtonWidget* button : WidgetsOf<ButtonWidget>(page, WidgetTypeButton)) {
+            std::wstring text;
+            button->GetText(text);
+            if (!day.empty() && text == day)
+                mouse.Click(RectOf(*button).CenterPoint());
+        }
+        TimelineCtrl* timeline = nullptr;
+        for (std::uint64_t index = 0; index < page.GetControlCount() && !timeline; ++index)
+            timeline = dynamic_cast<TimelineCtrl*>(page.GetControlFromIndex(index));
+        ASSERT_NE(timeline, nullptr);
+        CRect body;
+        timeline->GetClientRect(&body);
+        body.left += static_cast<int>(timeline->GetChannelSize());
+        CClientDC dc(timeline);
+        CFont* font = dc.SelectObject(timeline->GetFont(0));
+        const int label = dc.GetTextExtent(L"00:00", 5).cx;
+        dc.SelectObject(font);
 
-    Mouse mouse(timeline->GetSafeHwnd());
-    // At each zoom step, the minutes from mark to mark and the next shorter step that the strip refused.
-    for (const auto& [minutes, refused] : {std::pair{30, 15}, {10, 5}, {5, 0}}) {
-        mouse.DoubleClick({body.left + body.Width() / 3, static_cast<int>(timeline->GetTimeSize()) / 2});
-        const double minute = 60 * timeline->GetSecInterval();
-        ASSERT_GT(minutes * minute, timeline->GetTimeSubMark());
-        ASSERT_LE(refused * minute, timeline->GetTimeSubMark());
+        mouse.Bind(timeline->GetSafeHwnd());
+        // At each zoom step, the minutes from mark to mark and the next shorter step that the strip refused.
+        for (const auto& [minutes, refused] : {std::pair{30, 15}, {10, 5}, {5, 0}}) {
+            mouse.DoubleClick({body.left + body.Width() / 3, static_cast<int>(timeline->GetTimeSize()) / 2});
+            const double minute = 60 * timeline->GetSecInterval();
+            ASSERT_GT(minutes * minute, timeline->GetTimeSubMark());
+            ASSERT_LE(refused * minute, timeline->GetTimeSubMark());
 
-        // Each hour from the start of the day, then the marks inside it, as the timeline places them.
-        const int perHour = 60 / minutes;
-        const auto markAt = [&](int mark) {
-            return static_cast<int>(mark / perHour * 60 * minute) +
-                   static_cast<int>(mark % perHour * minutes * minute);
-        };
-        // A label starts 3 pixels after its mark, so one whose mark is up to 2 pixels before the edge is
-        // whole.
-        const auto afterMark = [&](int position) {
-            int mark = static_cast<int>(position / (minutes * minute)) + 1;
-            while (markAt(mark) > position)
-                --mark;
-            return position - markAt(mark);
-        };
-        const int start = timeline->GetScrollPos(SB_HORZ);
-        EXPECT_LE(afterMark(start), 2) << minutes << " minutes, from " << start;
-        EXPECT_LE(afterMark(start + body.Width()), 2) << minutes << " minutes, from " << start;
+            // Each hour from the start of the day, then the marks inside it, as the timeline places them.
+            const int perHour = 60 / minutes;
+            const auto markAt = [&](int mark) {
+                return static_cast<int>(mark / perHour * 60 * minute) +
+                       static_cast<int>(mark % perHour * minutes * minute);
+            };
+            // A label starts 3 pixels after its mark.
+            const auto cutsLabel = [&](int edge) {
+                int mark = static_cast<int>(edge / (minutes * minute)) + 1;
+                while (markAt(mark) > edge)
+                    --mark;
+                return edge > markAt(mark) + 3 && edge < markAt(mark) + 3 + label;
+            };
+            const int start = timeline->GetScrollPos(SB_HORZ);
+            EXPECT_FALSE(cutsLabel(start)) << day << ", " << minutes << " minutes, from " << start;
+            EXPECT_FALSE(cutsLabel(start + body.Width()))
+                << day << ", " << minutes << " minutes, from " << start;
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include "shell/Page.h"
 #include "shell/Pose.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
+#include <string_view>
 
 namespace Gallery {
 namespace {
@@ -141,6 +143,57 @@ private:
     };
 };
 
+// The time strip
+
+/// Where the timeline places the marks of its time strip at the present zoom, and the labels after them.
+/// Positions are counted from the start of the day.
+class TimeMarks {
+public:
+    /// A label starts this many pixels after its mark.
+    static constexpr int LabelGap = 3;
+
+    TimeMarks(TimelineCtrl& timeline, bool vertical) : m_minute(60 * timeline.GetSecInterval())
+    {
+        // Marks are as far apart as the first of these steps that is longer than the least room asked for.
+        for (const int minutes : {5, 10, 15, 30}) {
+            if (minutes * m_minute > static_cast<double>(timeline.GetTimeSubMark())) {
+                m_step = minutes;
+                break;
+            }
+        }
+        CClientDC dc(&timeline);
+        CFont* previous = dc.SelectObject(timeline.GetFont(0));
+        const std::wstring_view widest = m_step == 60 ? L"00" : L"00:00";
+        const CSize label = dc.GetTextExtent(widest.data(), static_cast<int>(widest.size()));
+        dc.SelectObject(previous);
+        m_label = vertical ? label.cy : label.cx;
+    }
+
+    /// Each hour from the start of the day, then the marks inside it.
+    int At(long mark) const
+    {
+        const long perHour = 60 / m_step;
+        return static_cast<int>(static_cast<double>(mark / perHour) * 60 * m_minute) +
+               static_cast<int>(static_cast<double>(mark % perHour * m_step) * m_minute);
+    }
+
+    long Nearest(int position) const { return std::lround(position / (m_step * m_minute)); }
+
+    /// Whether an edge of the strip there cuts a label in two.
+    bool Cuts(int edge) const
+    {
+        long mark = Nearest(edge) + 1;
+        while (At(mark) > edge)
+            --mark;
+        return edge > At(mark) + LabelGap && edge < At(mark) + LabelGap + m_label;
+    }
+
+private:
+    double m_minute;  ///< In pixels.
+    int m_step = 60;  ///< Minutes from mark to mark.
+    int m_label = 0;  ///< How far a label reaches along the strip.
+};
+
 // The page
 
 class TimelinePage : public Page {
@@ -242,6 +295,7 @@ private:
                                                   TimelineStyleThumbLabels,
                                               NewFonts({Font::Body, Font::Small}));
         m_timeline->SetVertTimeline(m_vertical);
+        m_longestHour = m_timeline->GetHourMaxInterval();
         m_timeline->SetChannelSize(m_vertical ? 46 : 112);
         m_timeline->SetTimeSize(m_vertical ? 72 : 39);
         m_timeline->SetTimeSubMark(m_vertical ? 24 : 50);
@@ -437,46 +491,40 @@ private:
         return static_cast<int>(header.code) == finalCode ? L"Changed: " : L"Changing: ";
     }
 
-    // The timeline writes each mark's time after it, and cuts what runs past the edges of the strip. So after
-    // a zoom the page scrolls to the nearest mark, and the strip starts with a whole label. On a day of 24
-    // hours the first two zoom steps show 480 and 160 minutes, a whole number of marks, and so the strip also
-    // ends on a mark, whose label lies beyond it. The deepest zoom caps the length of an hour instead.
+    // The timeline writes each mark's time after it, and cuts what runs past the edges of the strip. After a
+    // zoom the page scrolls the strip to the nearest mark, so that it starts with a whole label. On a day of
+    // 24 hours the first two zoom steps show 480 and 160 minutes, whole marks, and so the strip ends on a
+    // mark, whose label lies beyond it. On the other days it may end in a label; then it ends just before a
+    // label instead, unless that cuts the label at its start.
 
-    /// Shortens the cap on the length of an hour a little, so that the deepest zoom shows whole marks too.
+    /// The deepest zoom caps the length of an hour. This shortens the cap a little, to show whole marks too.
     void FitDeepestZoom()
     {
-        constexpr std::uint64_t LongestHour = 720;  // The timeline's own cap.
-        constexpr std::uint64_t MarksPerHour = 12;  // Every five minutes, at that length.
+        constexpr std::uint64_t MarksPerHour = 60 / 5;  // Five minutes apart, the finest marks there are.
         const std::uint64_t strip = m_timeline->GetScaleBasis() + 1;
-        if (strip < LongestHour / MarksPerHour)
-            return;  // Too short for five-minute marks, or not laid out yet.
-        const std::uint64_t marks = strip * MarksPerHour / LongestHour + 1;
+        if (strip < m_longestHour / MarksPerHour)
+            return;  // Shorter than one mark, or not laid out yet.
+        const std::uint64_t marks = strip * MarksPerHour / m_longestHour + 1;
         m_timeline->SetHourMaxInterval(strip * MarksPerHour / marks);
     }
 
-    void ScrollToNearestMark()
+    void ScrollToWholeLabels()
     {
-        const double minute = m_timeline->GetSecInterval() * 60;
-        // Minutes from mark to mark: the first step that is longer than the least room asked for.
-        int step = 60;
-        for (const int minutes : {5, 10, 15, 30}) {
-            if (minutes * minute > static_cast<double>(m_timeline->GetTimeSubMark())) {
-                step = minutes;
-                break;
-            }
-        }
+        const TimeMarks marks(*m_timeline, m_vertical);
         const int bar = m_vertical ? SB_VERT : SB_HORZ;
-        const long marks = std::lround(m_timeline->GetScrollPos(bar) / (step * minute));
-        const long perHour = 60 / step;
-        // As the timeline places them: each hour from the start of the day, then the marks inside it.
-        const int position = static_cast<int>(static_cast<double>(marks / perHour) * 60 * minute) +
-                             static_cast<int>(static_cast<double>(marks % perHour * step) * minute);
+        const int length = static_cast<int>(m_timeline->GetScaleBasis()) + 1;
+        const int start = m_timeline->GetScrollPos(bar);
+        int position = marks.At(marks.Nearest(start));
+        const int endingBeforeLabel = marks.At(marks.Nearest(start + length)) + TimeMarks::LabelGap - length;
+        if (marks.Cuts(position + length) && !marks.Cuts(endingBeforeLabel))
+            position = endingBeforeLabel;
+        position = std::max(position, 0);  // The timeline stops the strip at the end of the day itself.
         m_timeline->SendMessage(m_vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position));
     }
 
     void OnZoomed(NMHDR* header, LRESULT*)
     {
-        ScrollToNearestMark();
+        ScrollToWholeLabels();
         Report(L"TimelineNotifyZoomed: ",
                reinterpret_cast<TimelineZoomNotify*>(header)->zoomIn ? L"in" : L"out");
     }
@@ -510,6 +558,7 @@ private:
     TimeZone m_zone;
     CameraButtons m_buttons;
     TimelineCtrl* m_timeline = nullptr;
+    std::uint64_t m_longestHour = 0;  ///< The timeline's own cap on the length of an hour, in pixels.
     LabelWidget* m_date = nullptr;
     LabelWidget* m_clock = nullptr;
     ButtonWidget* m_play = nullptr;

@@ -4,8 +4,7 @@
 
 namespace Gallery {
 
-/// Shows one page at PageSize: in the middle where there is more room, and scrolled by sliders where there is
-/// less.
+/// Shows one page at PageSize: in its middle when it is larger, and scrolled by sliders when it is smaller.
 class Viewport : public Panel {
 public:
     /// Destroys the present page.
