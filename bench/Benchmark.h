@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Pixels.h"
+
 #include <functional>
 #include <string>
 
@@ -16,15 +18,24 @@ struct Work {
 struct Result {
     double oursSeconds = 0;
     double referenceSeconds = 0;
+    /// The best that hand-written code does with the same work; 0 where the benchmark has no such reference.
+    double strongestSeconds = 0;
     /// Printed at the end of the line.
     std::string remark;
 };
 
 /// Ours divided by the reference, as it is printed.
 std::string RatioText(const Result& result);
+/// Ours divided by the strongest reference, or "-" for none.
+std::string StrongestRatioText(const Result& result);
 
-/// Times the two in turn, so that a change in the machine's load meets both alike. Each runs many times.
+/// Times the sides in turn, so that a change in the machine's load meets all alike. Each runs many times.
 Result Compare(const Work& ours, const Work& reference);
+Result Compare(const Work& ours, const Work& reference, const Work& strongest);
+
+/// Throws unless every pixel of the two pictures is the same but for rounding. `whose` names the other side.
+void RequireSamePicture(const Testing::Snapshot& ours, const Testing::Snapshot& other,
+                        const std::string& whose);
 
 /// The seconds that one run takes.
 double TimeOnce(const Work& work);
@@ -55,7 +66,13 @@ int PeakMemoryMegabytes();
 ///     });
 class Benchmark {
 public:
-    Benchmark(std::string name, std::function<Result()> measure);
+    enum class Process {
+        Shared,
+        /// For a benchmark that reports the memory it takes, which would include what the others left.
+        OwnProcess,
+    };
+
+    Benchmark(std::string name, std::function<Result()> measure, Process process = Process::Shared);
 };
 
 }  // namespace Tarn::Bench

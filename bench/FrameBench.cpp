@@ -1,4 +1,5 @@
-// Repainting a frame full of skinned buttons, against hand-written Win32 code that draws the same scene.
+// Repainting a frame full of skinned buttons, against hand-written Win32 code that draws the same scene: once
+// tile by tile, and once with each button's face composed beforehand.
 
 #include "Benchmark.h"
 #include "BlendTile.h"
@@ -12,6 +13,7 @@
 #include <mirel/SkinImage.h>
 #include <mirel/SkinResource.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -51,10 +53,20 @@ std::vector<Button> MakeScene()
     return scene;
 }
 
-/// Keeps its back buffer, its tiles and its brush from one paint to the next.
+/// The face of a whole button, as the caps and the filler make it.
+Rgba WholeFace(int x, int y)
+{
+    if (x < CapSize.cx)
+        return Face(x, y);
+    if (x >= ButtonSize.cx - CapSize.cx)
+        return Face(x - (ButtonSize.cx - CapSize.cx), y);
+    return Face(0, y);
+}
+
+/// Keeps its back buffer, its pictures and its brush from one paint to the next.
 class HandPainter {
 public:
-    explicit HandPainter(HFONT font)
+    HandPainter(HFONT font, std::function<void(HDC, const CRect&)> drawFace) : m_drawFace(std::move(drawFace))
     {
         ::SelectObject(m_buffer.Dc(), font);
         ::SetBkMode(m_buffer.Dc(), TRANSPARENT);
@@ -68,9 +80,7 @@ public:
         const HDC dc = m_buffer.Dc();
         ::FillRect(dc, &paint.rcPaint, m_background);
         for (const auto& [rect, text] : m_scene) {
-            m_cap.Fill(dc, {rect.left, rect.top, rect.left + CapSize.cx, rect.bottom});
-            m_filler.Fill(dc, {rect.left + CapSize.cx, rect.top, rect.right - CapSize.cx, rect.bottom});
-            m_cap.Fill(dc, {rect.right - CapSize.cx, rect.top, rect.right, rect.bottom});
+            m_drawFace(dc, rect);
             RECT textRect = rect;
             ::DrawTextW(dc, text.c_str(), -1, &textRect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
         }
@@ -79,11 +89,34 @@ public:
     }
 
 private:
+    std::function<void(HDC, const CRect&)> m_drawFace;
     std::vector<Button> m_scene = MakeScene();
     Canvas m_buffer{ClientSize.cx, ClientSize.cy};
-    BlendTile m_cap{CapSize, Face};
-    BlendTile m_filler{FillerSize, Face};
     CBrush m_background{Background};
+};
+
+/// Lays the caps and the filler tile by tile, each with an AlphaBlend of its own.
+class TiledFace {
+public:
+    void operator()(HDC dc, const CRect& rect) const
+    {
+        m_cap->Fill(dc, {rect.left, rect.top, rect.left + CapSize.cx, rect.bottom});
+        m_filler->Fill(dc, {rect.left + CapSize.cx, rect.top, rect.right - CapSize.cx, rect.bottom});
+        m_cap->Fill(dc, {rect.right - CapSize.cx, rect.top, rect.right, rect.bottom});
+    }
+
+private:
+    std::shared_ptr<const BlendTile> m_cap = std::make_shared<BlendTile>(CapSize, Face);
+    std::shared_ptr<const BlendTile> m_filler = std::make_shared<BlendTile>(FillerSize, Face);
+};
+
+/// Lays the face of the whole button, composed once, with one AlphaBlend.
+class ComposedFace {
+public:
+    void operator()(HDC dc, const CRect& rect) const { m_face->Fill(dc, rect); }
+
+private:
+    std::shared_ptr<const BlendTile> m_face = std::make_shared<BlendTile>(ButtonSize, WholeFace);
 };
 
 /// Both sides paint this one window, so that the screen treats them alike.
@@ -130,14 +163,14 @@ private:
     const HandPainter* m_painter = nullptr;
 };
 
-void CheckScene(SceneFrame& frame, const HandPainter& painter)
+void CheckScene(SceneFrame& frame, const HandPainter& tiled, const HandPainter& composed)
 {
-    frame.Repaint(&painter);
-    const Snapshot reference = Snapshot::OfClient(frame.m_hWnd);
     frame.Repaint(nullptr);
-    constexpr int Rounding = 3;
-    if (Snapshot::OfClient(frame.m_hWnd).Distance(reference) > Rounding)
-        throw std::runtime_error("the two sides drew different pictures");
+    const Snapshot ours = Snapshot::OfClient(frame.m_hWnd);
+    frame.Repaint(&tiled);
+    RequireSamePicture(ours, Snapshot::OfClient(frame.m_hWnd), "the tiles");
+    frame.Repaint(&composed);
+    RequireSamePicture(ours, Snapshot::OfClient(frame.m_hWnd), "the composed faces");
     if (GdiObjectsLeakedBy([&] { frame.Repaint(nullptr); }) != 0)
         throw std::runtime_error("repainting leaks GDI objects");
 }
@@ -154,15 +187,17 @@ Result CompareRepainting()
 
     CFont font;
     font.Attach(DrawHelper::CreateFontW(L"Arial", -13, FALSE, FALSE, FALSE, FALSE, 0));
-    const HandPainter painter(font);
+    const HandPainter tiled(font, TiledFace());
+    const HandPainter composed(font, ComposedFace());
 
     Mouse().Park();
     const auto close = [](SceneFrame* frame) { frame->DestroyWindow(); };
     auto* opened = new SceneFrame;
     opened->Open(skin, font);
     const std::unique_ptr<SceneFrame, decltype(close)> frame(opened);
-    CheckScene(*frame, painter);
-    return Compare({[&] { frame->Repaint(nullptr); }}, {[&] { frame->Repaint(&painter); }});
+    CheckScene(*frame, tiled, composed);
+    return Compare({[&] { frame->Repaint(nullptr); }}, {[&] { frame->Repaint(&tiled); }},
+                   {[&] { frame->Repaint(&composed); }});
 }
 
 const Benchmark frameRepaint("frame-repaint", CompareRepainting);

@@ -2,7 +2,8 @@
 //
 // Under Wine a TransparentBlt costs over a hundred times as much as a small BitBlt, whatever its size, and
 // that is nearly all of the reference's time. The control stamps its hatches through a mask instead. So that
-// the small ratio cannot hide a slower control, the remark compares it with a bare loop that does the same.
+// the small ratio cannot hide a slower control, it is also compared with the strongest hand-written code:
+// bare masked blits into a kept buffer, and one blit of it to the window.
 
 #include "Benchmark.h"
 #include "support/HostWindow.h"
@@ -69,11 +70,17 @@ public:
         });
     }
 
-    void RequirePictureOf(HWND control) const
+    /// And shows the result in the window.
+    void DrawMaskedOnScreen(HWND window) const
     {
-        if (Snapshot::OfClient(control) != m_buffer.Snap())
-            throw std::runtime_error("the two sides drew different pictures");
+        DrawMasked();
+        const HDC screen = ::GetDC(window);
+        ::BitBlt(screen, 0, 0, Client.right, Client.bottom, m_buffer.Dc(), 0, 0, SRCCOPY);
+        ::ReleaseDC(window, screen);
     }
+
+    Snapshot Picture() const { return m_buffer.Snap(); }
+    void Clear() { m_buffer.Fill(Colors::Black); }
 
 private:
     static constexpr int HatchSide = 32;
@@ -107,7 +114,7 @@ private:
 };
 
 const Benchmark repaint("motion-repaint", [] {
-    const BareZone bare;
+    BareZone bare;
     TestSkin skin;
     skin.FillRange(Slots::GridColor, Slots::TestColor);
     // With the preview in the selection's colour, a drag shows the very picture of the bare loops.
@@ -131,19 +138,22 @@ const Benchmark repaint("motion-repaint", [] {
         control.UpdateWindow();
     };
 
-    // Each step must paint the whole window anew.
-    const auto against = [&](void (BareZone::*draw)() const) {
-        const Result result = Compare({dragStep}, {[&] { (bare.*draw)(); }});
-        CClientDC(&control).FillSolidRect(Client, Colors::Black);
-        dragStep();
-        bare.RequirePictureOf(control);
-        return result;
-    };
-    const Result masked = against(&BareZone::DrawMasked);
-    Result result = against(&BareZone::DrawTransparent);
+    // Each side draws its picture once, over a black one.
+    CClientDC(&control).FillSolidRect(Client, Colors::Black);
+    dragStep();
+    const Snapshot ours = Snapshot::OfClient(control);
+    bare.DrawTransparent();
+    RequireSamePicture(ours, bare.Picture(), "the TransparentBlt loop");
+    bare.Clear();
+    bare.DrawMasked();
+    RequireSamePicture(ours, bare.Picture(), "the masked blits");
+    CClientDC(&control).FillSolidRect(Client, Colors::Black);
+    bare.DrawMaskedOnScreen(control);
+    RequireSamePicture(ours, Snapshot::OfClient(control), "the masked blits on the screen");
 
-    result.remark = RatioText(masked) + " against a loop of masked blits";
-    return result;
+    // Each step of ours must paint the whole window anew.
+    return Compare({dragStep}, {[&] { bare.DrawTransparent(); }},
+                   {[&] { bare.DrawMaskedOnScreen(control); }});
 });
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Tiling a translucent PNG picture, against one AlphaBlend for each tile.
+// Tiling a translucent PNG picture, against one AlphaBlend for each tile, and against a hand-written loop
+// that composes the tiles over the target's pixels.
 
 #include "Benchmark.h"
 #include "BlendTile.h"
@@ -25,18 +26,22 @@ Result CompareTiling(SIZE tile, SIZE area)
     SkinRectResizableImage image;
     image.LoadImageW(SkinImage::PosCenter, WritePng(dir / L"tile.png", tile.cx, tile.cy, Translucent));
     const BlendTile blendTile(tile, Translucent);
+    ComposingTile composingTile(tile, Translucent);
 
     const Canvas ours(area.cx, area.cy, Colors::Gray);
     const Canvas reference(area.cx, area.cy, Colors::Gray);
+    const Canvas strongest(area.cx, area.cy, Colors::Gray);
     CDC& dc = *CDC::FromHandle(ours.Dc());
-    Result result = Compare({[&] { image.DrawImage(dc, ours.Rect(), NoAlpha); }},
-                            {[&] { blendTile.Fill(reference.Dc(), reference.Rect()); }});
+    const Work drawOurs{[&] { image.DrawImage(dc, ours.Rect(), NoAlpha); }};
+    const Work blend{[&] { blendTile.Fill(reference.Dc(), reference.Rect()); }};
+    const Work compose{[&] { composingTile.Fill(strongest.Dc(), strongest.Rect()); }};
 
-    // The two round differently, and repeated drawing adds that up.
-    constexpr int Tolerance = 8;
-    if (ours.Snap().Distance(reference.Snap()) > Tolerance)
-        throw std::runtime_error("the two sides drew different pictures");
-    return result;
+    // Once over the plain background: repeated blends would all end in the colours of the tile.
+    for (const Work* work : {&drawOurs, &blend, &compose})
+        work->run();
+    RequireSamePicture(ours.Snap(), reference.Snap(), "one AlphaBlend for each tile");
+    RequireSamePicture(ours.Snap(), strongest.Snap(), "the composing loop");
+    return Compare(drawOurs, blend, compose);
 }
 
 const Benchmark fillerTiles("tile-filler", [] { return CompareTiling({1, 24}, {800, 24}); });

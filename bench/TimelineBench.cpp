@@ -117,6 +117,59 @@ public:
         return body.Size();
     }
 
+    /// The control's own picture of the body, as far as it can show it: its whole day, all channels, less the
+    /// first row and column, which always lie under the lines along the headers. (The picture is longer than
+    /// the day when the scale factor is above 1.) It is read from the screen part by part, with the draw
+    /// memory locked, so that scrolling adds no bars to it, and without the thumb.
+    Snapshot PictureOnScreen()
+    {
+        const std::uint64_t thumbWidth = GetThumbBarWidth();
+        SetThumbBarWidth(0);
+        SCROLLINFO along{};
+        along.cbSize = sizeof along;
+        along.fMask = SIF_RANGE;
+        GetScrollInfo(SB_HORZ, &along);
+        const CSize size(std::min<LONG>(PictureSize().cx, along.nMax + 1), PictureSize().cy);
+        CRect view;
+        GetClientBodyRect(view);
+        const Canvas picture(size.cx, size.cy);
+        LockDrawMemory();
+        view.DeflateRect(1, 1, 0, 0);
+        for (int top = 0; top < size.cy; top += view.Height()) {
+            for (int left = 0; left < size.cx; left += view.Width()) {
+                SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, left));
+                SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, top));
+                UpdateWindow();
+                const CClientDC screen(this);
+                ::BitBlt(picture.Dc(), GetScrollPos(SB_HORZ) + 1, GetScrollPos(SB_VERT) + 1, view.Width(),
+                         view.Height(), screen, view.left, view.top, SRCCOPY);
+            }
+        }
+        SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
+        SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
+        UnlockDrawMemory();
+        SetThumbBarWidth(thumbWidth);
+        return picture.Snap().Crop({1, 1, size.cx, size.cy});
+    }
+
+    /// The one-pixel lines of the grid in the picture of the body: between the channels, after the last one,
+    /// and at the start of each hour.
+    std::vector<CRect> GridLines() const
+    {
+        const CSize size = PictureSize();
+        std::vector<CRect> lines;
+        for (std::uint64_t index = 0; const Channel* channel = GetChannel(index); ++index)
+            lines.emplace_back(0, channel->GetChannelOriginRect().top - 1, size.cx,
+                               channel->GetChannelOriginRect().top);
+        const int end = GetChannel(GetChannelCount() - 1)->GetChannelOriginRect().bottom;
+        lines.emplace_back(0, end, size.cx, end + 1);
+        for (int hour = 0; hour < static_cast<int>(GetHours()); ++hour) {
+            const int x = static_cast<int>(hour * GetHourUnit());
+            lines.emplace_back(x, 0, x + 1, size.cy);
+        }
+        return lines;
+    }
+
     std::vector<Bar> VisibleBars() const
     {
         std::vector<Bar> bars;
@@ -188,35 +241,121 @@ Result CompareRepainting()
     return stage.CompareOnScreen(busy, empty, &BusyTimeline::MoveThumbAndRepaint);
 }
 
+/// What the timeline draws into the picture of its body, ready for the hand-written references.
+struct BodyScene {
+    explicit BodyScene(const BusyTimeline& timeline)
+        : size(timeline.PictureSize()), lines(timeline.GridLines()), bars(timeline.VisibleBars())
+    {}
+
+    CSize size;
+    std::vector<CRect> lines;
+    std::vector<Bar> bars;
+};
+
+/// The plain way: a new bitmap each time, and FillRect with a brush for each colour.
+class FillRectBody {
+public:
+    FillRectBody(CWnd& window, const BodyScene& scene) : m_window(window), m_scene(scene)
+    {
+        for (std::uint32_t type = 0; type < RecordTypes; ++type)
+            m_brushes[type].CreateSolidBrush(SlotColor(Slots::RecordColor + type));
+    }
+
+    void Draw()
+    {
+        CClientDC window(&m_window);
+        m_dc.DeleteDC();
+        m_bitmap.DeleteObject();
+        if (!m_bitmap.CreateCompatibleBitmap(&window, m_scene.size.cx, m_scene.size.cy) ||
+            !m_dc.CreateCompatibleDC(&window))
+            throw std::runtime_error("the reference has no bitmap");
+        ::SelectObject(m_dc, m_bitmap);
+        ::FillRect(m_dc, CRect(CPoint(0, 0), m_scene.size), m_background);
+        for (const CRect& line : m_scene.lines)
+            ::FillRect(m_dc, line, m_line);
+        for (const Bar& bar : m_scene.bars)
+            ::FillRect(m_dc, &bar.rect, m_brushes[bar.type]);
+    }
+
+    Snapshot Snap() const { return {m_dc, CRect(CPoint(0, 0), m_scene.size)}; }
+
+private:
+    CWnd& m_window;
+    const BodyScene& m_scene;
+    CBrush m_background{SlotColor(Slots::Body)};
+    CBrush m_line{SlotColor(Slots::LineColor)};
+    CBrush m_brushes[RecordTypes];
+    CBitmap m_bitmap;
+    CDC m_dc;
+};
+
+/// The strongest: the bitmap and its DC are kept while the size stays, as the control keeps its bitmap, and
+/// everything is laid with PatBlt and the DC brush, whose colour changes only where it must.
+class PatBltBody {
+public:
+    PatBltBody(CWnd& window, const BodyScene& scene) : m_scene(scene)
+    {
+        CClientDC screen(&window);
+        if (!m_bitmap.CreateCompatibleBitmap(&screen, scene.size.cx, scene.size.cy) ||
+            !m_dc.CreateCompatibleDC(&screen))
+            throw std::runtime_error("the reference has no bitmap");
+        ::SelectObject(m_dc, m_bitmap);
+        ::SelectObject(m_dc, ::GetStockObject(DC_BRUSH));
+    }
+
+    void Draw() const
+    {
+        Lay(CRect(CPoint(0, 0), m_scene.size), SlotColor(Slots::Body));
+        ::SetDCBrushColor(m_dc, SlotColor(Slots::LineColor));
+        for (const CRect& line : m_scene.lines)
+            ::PatBlt(m_dc, line.left, line.top, line.Width(), line.Height(), PATCOPY);
+        std::uint32_t type = RecordTypes;
+        for (const Bar& bar : m_scene.bars) {
+            if (bar.type != type)
+                ::SetDCBrushColor(m_dc, SlotColor(Slots::RecordColor + (type = bar.type)));
+            ::PatBlt(m_dc, bar.rect.left, bar.rect.top, bar.rect.right - bar.rect.left,
+                     bar.rect.bottom - bar.rect.top, PATCOPY);
+        }
+    }
+
+    Snapshot Snap() const { return {m_dc, CRect(CPoint(0, 0), m_scene.size)}; }
+
+private:
+    void Lay(const CRect& rect, COLORREF color) const
+    {
+        ::SetDCBrushColor(m_dc, color);
+        ::PatBlt(m_dc, rect.left, rect.top, rect.Width(), rect.Height(), PATCOPY);
+    }
+
+    const BodyScene& m_scene;
+    CBitmap m_bitmap;
+    CDC m_dc;
+};
+
 Result CompareRebuilding()
 {
     Stage stage;
     BusyTimeline timeline(stage.host, stage.skin, Channels, RecordsPerChannel);
     timeline.ShowWindow(SW_SHOW);
-    const CSize size = timeline.PictureSize();
-    const std::vector<Bar> bars = timeline.VisibleBars();
-    CBrush background(SlotColor(Slots::Body));
-    CBrush brushes[RecordTypes];
-    for (std::uint32_t type = 0; type < RecordTypes; ++type)
-        brushes[type].CreateSolidBrush(SlotColor(Slots::RecordColor + type));
+    const BodyScene scene(timeline);
+    FillRectBody fillRect(timeline, scene);
+    const PatBltBody patBlt(timeline, scene);
 
-    const auto drawByHand = [&] {
-        CClientDC window(&timeline);
-        CBitmap bitmap;
-        CDC dc;
-        if (!bitmap.CreateCompatibleBitmap(&window, size.cx, size.cy) || !dc.CreateCompatibleDC(&window))
-            throw std::runtime_error("the reference has no bitmap");
-        ::SelectObject(dc, bitmap);
-        ::FillRect(dc, CRect(CPoint(0, 0), size), background);
-        for (const Bar& bar : bars)
-            ::FillRect(dc, &bar.rect, brushes[bar.type]);
-    };
     const auto rebuild = [&] { timeline.UpdateRecData(); };
-    Result result = Compare({rebuild}, {drawByHand});
-    stage.RequireBarsOnScreen();
+    rebuild();
+    fillRect.Draw();
+    patBlt.Draw();
+    const Snapshot ours = timeline.PictureOnScreen();
+    const CRect shown(1, 1, ours.Width() + 1, ours.Height() + 1);
+    RequireSamePicture(ours, fillRect.Snap().Crop(shown), "the FillRect loop");
+    RequireSamePicture(ours, patBlt.Snap().Crop(shown), "the PatBlt loop");
+
+    const Work drawByHand{[&] { fillRect.Draw(); }};
+    const Work drawStrongly{[&] { patBlt.Draw(); }};
+    Result result = Compare({rebuild}, drawByHand, drawStrongly);
 
     // The control reuses its bitmap while the size stays. After a resize or a zoom it cannot.
-    const Result resized = Compare({rebuild, [&] { timeline.VaryPictureSize(); }}, {drawByHand});
+    const Result resized = Compare({rebuild, [&] { timeline.VaryPictureSize(); }}, drawByHand);
     result.remark = "with a new bitmap " + RatioText(resized);
     return result;
 }
@@ -235,6 +374,7 @@ const FreshWork smallLoad("small-load", [] { return TimeLoading(100'000); });
 
 Result CompareZoomedScrolling()
 {
+    const int peakBefore = PeakMemoryMegabytes();
     Stage stage;
     BusyTimeline many(stage.host, stage.skin, 4 * Channels, RecordsPerChannel);
     BusyTimeline few(stage.host, stage.skin, Channels, RecordsPerChannel);
@@ -245,15 +385,15 @@ Result CompareZoomedScrolling()
     Result result = stage.CompareOnScreen(many, few, &BusyTimeline::ScrollAndRepaint);
     // Most of a scroll is the system painting its two bars, which would hide a slow paint of ours.
     const Result painting = stage.CompareOnScreen(many, few, &BusyTimeline::Repaint);
-    result.remark =
-        "peak " + std::to_string(PeakMemoryMegabytes()) + " MB, repaint alone " + RatioText(painting);
+    result.remark = "takes " + std::to_string(PeakMemoryMegabytes() - peakBefore) + " MB, repaint alone " +
+                    RatioText(painting);
     return result;
 }
 
 const Benchmark repaint("timeline-repaint", CompareRepainting);
 const Benchmark rebuild("timeline-rebuild", CompareRebuilding);
 const Benchmark load("timeline-load", [] { return Compare(largeLoad, smallLoad); });
-const Benchmark zoomed("timeline-zoomed", CompareZoomedScrolling);
+const Benchmark zoomed("timeline-zoomed", CompareZoomedScrolling, Benchmark::Process::OwnProcess);
 
 }  // namespace
 }  // namespace Tarn::Bench

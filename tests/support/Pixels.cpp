@@ -124,6 +124,15 @@ int Snapshot::Distance(const Snapshot& other) const
     return distance;
 }
 
+int Snapshot::CountDifferent(const Snapshot& other, int tolerance) const
+{
+    RequireSizeOf(other);
+    int count = 0;
+    for (std::size_t i = 0; i < m_pixels.size(); ++i)
+        count += ColorDistance(m_pixels[i], other.m_pixels[i]) > tolerance;
+    return count;
+}
+
 void Snapshot::RequireSizeOf(const Snapshot& other) const
 {
     if (m_width != other.m_width || m_height != other.m_height)

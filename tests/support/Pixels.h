@@ -48,6 +48,8 @@ public:
     CRect BoundsOfAllBut(COLORREF background) const;
     /// The largest ColorDistance between the pixels of two snapshots of equal size.
     int Distance(const Snapshot& other) const;
+    /// How many pixels differ from those of the other snapshot by more than `tolerance` in some channel.
+    int CountDifferent(const Snapshot& other, int tolerance) const;
 
     bool operator==(const Snapshot&) const = default;
 
