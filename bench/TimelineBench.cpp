@@ -241,7 +241,8 @@ Result CompareRepainting()
     return stage.CompareOnScreen(busy, empty, &BusyTimeline::MoveThumbAndRepaint);
 }
 
-/// What the timeline draws into the picture of its body, ready for the hand-written references.
+/// What the timeline draws into the picture of its body, ready for the hand-written references: their bars
+/// are worked out beforehand, so they convert no times while they are timed.
 struct BodyScene {
     explicit BodyScene(const BusyTimeline& timeline)
         : size(timeline.PictureSize()), lines(timeline.GridLines()), bars(timeline.VisibleBars())
@@ -252,7 +253,7 @@ struct BodyScene {
     std::vector<Bar> bars;
 };
 
-/// The plain way: a new bitmap each time, and FillRect with a brush for each colour.
+/// The plain way: a new bitmap each time, and FillRect with a brush for each colour, the grid lines too.
 class FillRectBody {
 public:
     FillRectBody(CWnd& window, const BodyScene& scene) : m_window(window), m_scene(scene)
@@ -305,14 +306,17 @@ public:
 
     void Draw() const
     {
-        Lay(CRect(CPoint(0, 0), m_scene.size), SlotColor(Slots::Body));
+        ::SetDCBrushColor(m_dc, SlotColor(Slots::Body));
+        ::PatBlt(m_dc, 0, 0, m_scene.size.cx, m_scene.size.cy, PATCOPY);
         ::SetDCBrushColor(m_dc, SlotColor(Slots::LineColor));
         for (const CRect& line : m_scene.lines)
             ::PatBlt(m_dc, line.left, line.top, line.Width(), line.Height(), PATCOPY);
         std::uint32_t type = RecordTypes;
         for (const Bar& bar : m_scene.bars) {
-            if (bar.type != type)
-                ::SetDCBrushColor(m_dc, SlotColor(Slots::RecordColor + (type = bar.type)));
+            if (bar.type != type) {
+                type = bar.type;
+                ::SetDCBrushColor(m_dc, SlotColor(Slots::RecordColor + type));
+            }
             ::PatBlt(m_dc, bar.rect.left, bar.rect.top, bar.rect.right - bar.rect.left,
                      bar.rect.bottom - bar.rect.top, PATCOPY);
         }
@@ -321,12 +325,6 @@ public:
     Snapshot Snap() const { return {m_dc, CRect(CPoint(0, 0), m_scene.size)}; }
 
 private:
-    void Lay(const CRect& rect, COLORREF color) const
-    {
-        ::SetDCBrushColor(m_dc, color);
-        ::PatBlt(m_dc, rect.left, rect.top, rect.Width(), rect.Height(), PATCOPY);
-    }
-
     const BodyScene& m_scene;
     CBitmap m_bitmap;
     CDC m_dc;
