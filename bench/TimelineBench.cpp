@@ -132,9 +132,9 @@ public:
         const CSize size(std::min<LONG>(PictureSize().cx, along.nMax + 1), PictureSize().cy);
         CRect view;
         GetClientBodyRect(view);
+        view.DeflateRect(1, 1, 0, 0);
         const Canvas picture(size.cx, size.cy);
         LockDrawMemory();
-        view.DeflateRect(1, 1, 0, 0);
         for (int top = 0; top < size.cy; top += view.Height()) {
             for (int left = 0; left < size.cx; left += view.Width()) {
                 SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, left));
