@@ -5,6 +5,7 @@
 #include "support/Input.h"
 #include "support/Pixels.h"
 #include "support/TestSkin.h"
+#include "support/Unmapped.h"
 
 #include <gmock/gmock.h>
 
@@ -59,7 +60,8 @@ protected:
     TestSkin skin;
 
 private:
-    std::unique_ptr<HostWindow> m_host = std::make_unique<HostWindow>();
+    /// Whatever touches the window after DeleteHost faults.
+    std::unique_ptr<HostWindow> m_host = std::make_unique<Unmapped<HostWindow>>();
 
 protected:
     HostWindow& host = *m_host;

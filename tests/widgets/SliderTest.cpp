@@ -94,5 +94,25 @@ TEST_F(SliderTest, ATickOfItsTimerRedrawsAndArmsIt)
     EXPECT_TRUE(StopsTimer(SliderTimerRefresh));
 }
 
+/// Each notification, and the host that ends the slider or its window inside it.
+class SliderEndedInsideTest : public EndedInsideTest<SliderEndedInsideTest, SliderTest> {
+public:
+    /// The press lands beside the thumb's middle, which is a new position already.
+    void PressAndDrag() { mouse.Drag({20, 25}, {116, 25}); }
+    void Drag() { mouse.Drag({15, 25}, {116, 25}); }
+};
+
+TEST_P(SliderEndedInsideTest, TouchesNothingOfItAfterwards)
+{
+    Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachNotification, SliderEndedInsideTest,
+                         SliderEndedInsideTest::Rows(
+                             {{"MovingByThePress", SliderNotifyMoving, &SliderEndedInsideTest::PressAndDrag},
+                              {"MovingByAMove", SliderNotifyMoving, &SliderEndedInsideTest::Drag},
+                              {"Moved", SliderNotifyMoved, &SliderEndedInsideTest::Drag}}),
+                         SliderEndedInsideTest::Name);
+
 }  // namespace
 }  // namespace Tarn::Testing

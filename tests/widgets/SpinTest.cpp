@@ -119,5 +119,32 @@ TEST_F(SpinTest, EachHalfHasItsOwnLook)
     EXPECT_EQ(Drawn(Slots::ButtonDisabled), CRect(10, 10, 40, 51));
 }
 
+/// Each notification of a click and of a repeat, and the host that ends the spin or its window inside it.
+class SpinEndedInsideTest : public EndedInsideTest<SpinEndedInsideTest, SpinTest> {
+public:
+    void Click() { mouse.Click(OnUp); }
+    void Hold()
+    {
+        mouse.Press(OnDown);
+        Tick(SpinTimers::DownDelay);
+        mouse.Release();
+    }
+};
+
+TEST_P(SpinEndedInsideTest, TouchesNothingOfItAfterwards)
+{
+    Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InEachNotification, SpinEndedInsideTest,
+    SpinEndedInsideTest::Rows({{"Delta", SpinNotifyUpdateDelta, &SpinEndedInsideTest::Click},
+                               {"Query", SpinNotifyQueryPos, &SpinEndedInsideTest::Click},
+                               {"Update", SpinNotifyUpdatePos, &SpinEndedInsideTest::Click},
+                               {"DeltaOfARepeat", SpinNotifyUpdateDelta, &SpinEndedInsideTest::Hold},
+                               {"QueryOfARepeat", SpinNotifyQueryPos, &SpinEndedInsideTest::Hold},
+                               {"UpdateOfARepeat", SpinNotifyUpdatePos, &SpinEndedInsideTest::Hold}}),
+    SpinEndedInsideTest::Name);
+
 }  // namespace
 }  // namespace Tarn::Testing

@@ -87,5 +87,28 @@ TEST_F(SplitterTest, TheSnapButtonTogglesAndDoesNotDrag)
                                        Report{SplitterNotifyMoved, 200}));
 }
 
+/// Each notification, and the host that ends the splitter or its window inside it.
+class SplitterEndedInsideTest : public EndedInsideTest<SplitterEndedInsideTest, SplitterTest> {
+public:
+    void Drag() { mouse.Drag(OnBar, {400, 120}); }
+    void ClickSnap()
+    {
+        Restyle(SplitterStyleSnap);
+        mouse.Click(OnSnap);
+    }
+};
+
+TEST_P(SplitterEndedInsideTest, TouchesNothingOfItAfterwards)
+{
+    Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InEachNotification, SplitterEndedInsideTest,
+    SplitterEndedInsideTest::Rows({{"Moving", SplitterNotifyMoving, &SplitterEndedInsideTest::Drag},
+                                   {"Moved", SplitterNotifyMoved, &SplitterEndedInsideTest::Drag},
+                                   {"Snap", SplitterNotifySnap, &SplitterEndedInsideTest::ClickSnap}}),
+    SplitterEndedInsideTest::Name);
+
 }  // namespace
 }  // namespace Tarn::Testing

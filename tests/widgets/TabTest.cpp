@@ -385,5 +385,56 @@ TEST_F(TabTest, AHandlerMayChangeTheListUnderAQuestion)
                             Note{TabNotifyRemoving, 2, 1}, Note{TabNotifyAllRemoved}, Note{TabNotifyEmpty}));
 }
 
+/// Each notification, and the host that ends the widget or its window inside it.
+class TabEndedInsideTest : public EndedInsideTest<TabEndedInsideTest, TabTest> {
+public:
+    TabEndedInsideTest()
+    {
+        tabs.SetStyle(WidgetStyleVisible | TabStyleClose | TabStyleNewTab | TabStyleSplitNewTab, FALSE);
+        Refill(1);
+    }
+
+    void ClickNewTab() { mouse.Click({455, 20}); }
+    void ClickSplit() { mouse.Click({475, 20}); }
+    void PressAnotherTab() { mouse.Click(OnTab(0)); }
+    void CloseTheCurrentTab() { mouse.Click(OnClose(1)); }
+    void CloseEveryTab()
+    {
+        for (int times = 0; times < 3; ++times)
+            mouse.Click(OnClose(0));
+    }
+    void RemoveAll() { tabs.RemoveAllTabs(); }
+    void DragATab()
+    {
+        StartDrag(1);
+        mouse.MoveTo(OnTab(2));
+        mouse.Release();
+    }
+};
+
+TEST_P(TabEndedInsideTest, TouchesNothingOfItAfterwards)
+{
+    Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InEachNotification, TabEndedInsideTest,
+    TabEndedInsideTest::Rows({{"Inserted", TabNotifyInserted, &TabEndedInsideTest::ClickNewTab},
+                              {"NewTab", TabNotifyNewTab, &TabEndedInsideTest::ClickNewTab},
+                              {"SplitButton", TabNotifySplitButton, &TabEndedInsideTest::ClickSplit},
+                              {"SelChanging", TabNotifySelChanging, &TabEndedInsideTest::PressAnotherTab},
+                              {"SelChanged", TabNotifySelChanged, &TabEndedInsideTest::PressAnotherTab},
+                              {"Removing", TabNotifyRemoving, &TabEndedInsideTest::CloseTheCurrentTab},
+                              {"SelChangedByRemoval", TabNotifySelChanged,
+                               &TabEndedInsideTest::CloseTheCurrentTab},
+                              {"EmptyByClosing", TabNotifyEmpty, &TabEndedInsideTest::CloseEveryTab},
+                              {"RemovingAll", TabNotifyRemoving, &TabEndedInsideTest::RemoveAll},
+                              {"AllRemoved", TabNotifyAllRemoved, &TabEndedInsideTest::RemoveAll},
+                              {"Empty", TabNotifyEmpty, &TabEndedInsideTest::RemoveAll},
+                              {"BeginDrag", TabNotifyBeginDrag, &TabEndedInsideTest::DragATab},
+                              {"Dragging", TabNotifyDragging, &TabEndedInsideTest::DragATab},
+                              {"EndDrag", TabNotifyEndDrag, &TabEndedInsideTest::DragATab}}),
+    TabEndedInsideTest::Name);
+
 }  // namespace
 }  // namespace Tarn::Testing

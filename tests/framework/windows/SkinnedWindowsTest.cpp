@@ -153,11 +153,15 @@ TEST_F(SkinnedWindowsTest, TheCaptionReachesFrameWidgetsAndStillDragsTheWindow)
     EXPECT_EQ(caption->lastPoint, CPoint(100, 10));
 }
 
-TEST_F(SkinnedWindowsTest, ACloseButtonInTheCaptionEndsTheFrameAndAllItOwns)
+/// The engine hands a click to the client widget that holds the capture before the frame widget of its id.
+class CloseButtonTest : public SkinnedWindowsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CloseButtonTest, EndsTheFrameAndAllItOwns)
 {
+    const bool inCaption = GetParam();
     auto* close = new ButtonWidget;
     close->Create(CloseId, CRect(100, 5, 140, 20), nullptr, nullptr);
-    frame->AddFrameWidget(close);
+    inCaption ? frame->AddFrameWidget(close) : frame->AddWidget(close);
     frame->AddFrameWidget(new Probe(log, "frame", 2));
     frame->AddWidget(new Probe(log, "client", 2));
     for (const char* name : {"panel", "control"}) {
@@ -167,11 +171,15 @@ TEST_F(SkinnedWindowsTest, ACloseButtonInTheCaptionEndsTheFrameAndAllItOwns)
         EXPECT_TRUE(name[0] == 'p' ? frame->AddPanel(child) : frame->AddControl(child));
     }
 
-    mouse.Click(OnScreen({120, 12}));
+    if (!inCaption)
+        mouse.Bind(*frame);
+    mouse.Click(inCaption ? OnScreen({120, 12}) : CPoint(120, 12));
     EXPECT_EQ(frame, nullptr);
     std::erase_if(log, [](const std::string& entry) { return !entry.ends_with("deleted"); });
     EXPECT_THAT(log, ElementsAre("frame:deleted", "client:deleted", "control:deleted", "panel:deleted"));
 }
+
+INSTANTIATE_TEST_SUITE_P(InTheCaptionOrTheClientArea, CloseButtonTest, testing::Bool());
 
 TEST_F(SkinnedWindowsTest, APanelDoesNotPaintOverItsVisibleChildren)
 {
