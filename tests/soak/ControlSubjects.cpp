@@ -1,5 +1,7 @@
 #include "soak/Subject.h"
 
+#include "support/Unmapped.h"
+
 namespace Tarn::Testing {
 namespace {
 
@@ -25,7 +27,7 @@ void MeddleWithWindow(CWnd& control, Stage& s)
 template <class Kind, class Create>
 void AddControl(Stage& s, Create create)
 {
-    auto control = std::make_unique<Kind>();
+    std::unique_ptr<Kind> control = std::make_unique<Unmapped<Kind>>();
     create(*control);
     if (s.host && control->GetSafeHwnd()) {
         control->SetDlgCtrlID(SubjectId);

@@ -2,6 +2,7 @@
 
 #include "soak/Subject.h"
 #include "support/TestSkin.h"
+#include "support/Unmapped.h"
 
 namespace Tarn::Testing {
 namespace {
@@ -72,7 +73,7 @@ private:
     {
         Stage& stage = *m_stage;
         stage.host.reset();
-        stage.host = std::make_unique<HostWindow>(CRect(200, 200, 700, 560));
+        stage.host = std::make_unique<Unmapped<HostWindow>>(CRect(200, 200, 700, 560));
         stage.host->onCommand = [this](Event) { React(); };
         stage.host->onWidgetNotify = [this](tagNotifyMsgHdr&) { return React(); };
         stage.host->onNotify = [this](NMHDR& header) {
@@ -111,15 +112,33 @@ private:
         if (m_calm || m_depth == DeepestHandler || !stage.host)
             return answer;
         ++m_depth;
-        if (stage.dice.OneIn(10))
-            Strike();
-        else if (stage.dice.OneIn(3))
+        // What the sender does after the call is where a deletion hurts, so it is as likely as a meddle.
+        if (stage.dice.OneIn(3))
+            EndSubject();
+        else if (stage.dice.OneIn(2))
             m_subject->meddle(stage);
+        else if (stage.dice.OneIn(6))
+            Strike();
         --m_depth;
         return answer;
     }
 
     void Strike()
+    {
+        Stage& stage = *m_stage;
+        HostWindow& host = *stage.host;
+        if (stage.dice.Between(1, 9) <= 5)  // Most strikes end the subject.
+            return EndSubject();
+        stage.OneOf(
+            [&] {
+                host.MoveWindow(CRect(CPoint(200, 200), stage.dice.Size({500, 360})));
+            },
+            [&] { host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); },
+            [&] { host.SetFocus(); }, [&] { ::ReleaseCapture(); });
+    }
+
+    /// Deletes the subject, alone or with its window.
+    void EndSubject()
     {
         Stage& stage = *m_stage;
         HostWindow& host = *stage.host;
@@ -134,12 +153,7 @@ private:
                         : delete host.RemoveWidget(SubjectId, FALSE);
             },
             [&] { control ? (void)control->DestroyWindow() : host.RemoveAllWidgets(); },
-            [&] { host.DestroyWindow(); }, [&] { stage.host.reset(); },
-            [&] {
-                host.MoveWindow(CRect(CPoint(200, 200), stage.dice.Size({500, 360})));
-            },
-            [&] { host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); },
-            [&] { host.SetFocus(); }, [&] { ::ReleaseCapture(); });
+            [&] { host.DestroyWindow(); }, [&] { stage.host.reset(); });
     }
 
     TestSkin m_empty, m_colors, m_pictures, m_otherPictures;

@@ -1,5 +1,7 @@
 #include "soak/Subject.h"
 
+#include "support/Unmapped.h"
+
 namespace Tarn::Testing {
 namespace {
 
@@ -19,7 +21,7 @@ Subject Of(const char* name, void (*meddle)(Kind&, Stage&))
 {
     const auto add = [](Stage& s) {
         const std::uint32_t style = s.dice.Bits(ClassStyleBits);
-        s.host->Add<Kind>(SubjectId, {}, s.skin, style).SetWidgetRect(s.Place());
+        s.host->Add<Unmapped<Kind>>(SubjectId, {}, s.skin, style).SetWidgetRect(s.Place());
     };
     const auto meddleIfThere = [meddle](Stage& s) {
         if (auto* widget = static_cast<Kind*>(s.host->GetWidget(SubjectId)))
