@@ -75,7 +75,7 @@ protected:
     {
         for (int victim = 0;; ++victim) {
             int seen = 0;
-            auto window = std::make_unique<HostWindow>();
+            std::unique_ptr<HostWindow> window = std::make_unique<Unmapped<HostWindow>>();
             AddTo(*window, skin);
             const auto count = [&] {
                 if (seen++ == victim)
@@ -143,8 +143,9 @@ TEST_P(EverySenderTest, AnyHandlerMayDeleteTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(OfEachType, EverySenderTest,
-                         testing::Values(WidgetTypeMultiButton, WidgetTypeCheck, WidgetTypeTab,
-                                         WidgetTypeSlider, WidgetTypeSpin, WidgetTypeSplitter));
+                         testing::Values(WidgetTypeButton, WidgetTypeMultiButton, WidgetTypeCheck,
+                                         WidgetTypeRadio, WidgetTypeTab, WidgetTypeSlider, WidgetTypeSpin,
+                                         WidgetTypeSplitter));
 
 }  // namespace
 }  // namespace Tarn::Testing
