@@ -502,8 +502,8 @@ private:
     {
         constexpr std::uint64_t MarksPerHour = 60 / 5;  // Five minutes apart, the finest marks there are.
         const std::uint64_t strip = m_timeline->GetScaleBasis() + 1;
-        if (strip < m_longestHour / MarksPerHour)
-            return;  // Shorter than one mark, or not laid out yet.
+        if (m_longestHour < MarksPerHour || strip < m_longestHour / MarksPerHour)
+            return;  // No cap to fit, a strip shorter than one mark, or one not laid out yet.
         const std::uint64_t marks = strip * MarksPerHour / m_longestHour + 1;
         m_timeline->SetHourMaxInterval(strip * MarksPerHour / marks);
     }

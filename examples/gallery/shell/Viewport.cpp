@@ -89,8 +89,8 @@ void Viewport::PlacePage()
     CRect room;
     m_clip.GetClientRect(&room);
     // The page keeps its size: in a larger room it stands in the middle, and a smaller one scrolls it.
-    const auto origin = [](int room, int page, int scrolled) {
-        return room > page ? (room - page) / 2 : -scrolled;
+    const auto origin = [](int space, int page, int scrolled) {
+        return space > page ? (space - page) / 2 : -scrolled;
     };
     if (Panel* page = m_clip.GetPanel(PageId))
         page->MoveWindow(origin(room.right, PageSize.cx, Slider(Across).GetPos()),
