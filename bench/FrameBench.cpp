@@ -163,14 +163,19 @@ private:
     const HandPainter* m_painter = nullptr;
 };
 
+/// The window is made black first, so that no side can pass with what another left in it.
+Snapshot PaintOverBlack(SceneFrame& frame, const HandPainter* painter)
+{
+    CClientDC(&frame).FillSolidRect(CRect(CPoint(0, 0), ClientSize), Colors::Black);
+    frame.Repaint(painter);
+    return Snapshot::OfClient(frame.m_hWnd);
+}
+
 void CheckScene(SceneFrame& frame, const HandPainter& tiled, const HandPainter& composed)
 {
-    frame.Repaint(nullptr);
-    const Snapshot ours = Snapshot::OfClient(frame.m_hWnd);
-    frame.Repaint(&tiled);
-    RequireSamePicture(ours, Snapshot::OfClient(frame.m_hWnd), "the tiles");
-    frame.Repaint(&composed);
-    RequireSamePicture(ours, Snapshot::OfClient(frame.m_hWnd), "the composed faces");
+    const Snapshot ours = PaintOverBlack(frame, nullptr);
+    RequireSamePicture(ours, PaintOverBlack(frame, &tiled), "the tiles");
+    RequireSamePicture(ours, PaintOverBlack(frame, &composed), "the composed faces");
     if (GdiObjectsLeakedBy([&] { frame.Repaint(nullptr); }) != 0)
         throw std::runtime_error("repainting leaks GDI objects");
 }
