@@ -5,6 +5,14 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS Mirel Afx AfxEntry Bases Common EXPORT Mirel RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
 install(FILES ${MIREL_RUNTIME_DLLS} DESTINATION bin)
+# The compiler's runtime DLLs come with their symbols, libstdc++ at over 20 MB. `--strip` strips the copies too.
+foreach(dll IN LISTS MIREL_RUNTIME_DLLS)
+    cmake_path(GET dll FILENAME name)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${name}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 install(DIRECTORY include/ platform/mfc/include/ platform/bases/include/ platform/common/include/
     DESTINATION include)
 
