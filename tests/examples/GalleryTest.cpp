@@ -1,10 +1,13 @@
 #include "shell/GalleryFrame.h"
+#include "shell/Palette.h"
 #include "support/GdiLeakCheck.h"
 #include "support/Input.h"
+#include "support/Pixels.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ranges>
 
 namespace Gallery {
 namespace {
@@ -208,6 +211,38 @@ TEST_F(GalleryTest, TheIconComboBoxDropsAllItsItems)
     ::SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
+/// Where the time strip of a horizontal timeline shows its labels: the first column and the width of each, in
+/// pixels from the strip's start, read from the pixels of the labels' colour. Letters of one label stand
+/// closer than the width of a letter; labels stand farther apart.
+std::vector<std::pair<int, int>> LabelsInStrip(TimelineCtrl& timeline)
+{
+    CRect strip;
+    timeline.GetClientRect(&strip);
+    strip.left += static_cast<int>(timeline.GetChannelSize());
+    strip.bottom = static_cast<int>(timeline.GetTimeSize());
+    CClientDC dc(&timeline);
+    CFont* font = dc.SelectObject(timeline.GetFont(TimelineFontSlots::Text));
+    TEXTMETRICW metrics{};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(font);
+
+    const Snapshot pixels = Snapshot::OfClient(timeline.GetSafeHwnd()).Crop(strip);
+    std::vector<std::pair<int, int>> labels;
+    int lastInk = -metrics.tmAveCharWidth - 1;
+    for (int x = 0; x < pixels.Width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < pixels.Height() && !ink; ++y)
+            ink = pixels.At({x, y}) == Palette::TextDim;  // The page writes the times in this.
+        if (!ink)
+            continue;
+        if (x - lastInk > metrics.tmAveCharWidth)
+            labels.emplace_back(x, 0);
+        labels.back().second = x + 1 - labels.back().first;
+        lastInk = x;
+    }
+    return labels;
+}
+
 TEST_F(GalleryTest, AZoomedTimelineCutsNoLabelAtItsEdges)
 {
     for (const std::wstring day : {L"", L"23-hour day", L"25-hour day"}) {
@@ -224,40 +259,33 @@ TEST_F(GalleryTest, AZoomedTimelineCutsNoLabelAtItsEdges)
         for (std::uint64_t index = 0; index < page.GetControlCount() && !timeline; ++index)
             timeline = dynamic_cast<TimelineCtrl*>(page.GetControlFromIndex(index));
         ASSERT_NE(timeline, nullptr);
-        CRect body;
-        timeline->GetClientRect(&body);
-        body.left += static_cast<int>(timeline->GetChannelSize());
-        CClientDC dc(timeline);
-        CFont* font = dc.SelectObject(timeline->GetFont(0));
-        const int label = dc.GetTextExtent(L"00:00", 5).cx;
-        dc.SelectObject(font);
+        timeline->RemoveAllBookmarks(TRUE);  // Their flags stand in the strip too.
+        CRect client;
+        timeline->GetClientRect(&client);
+        const int stripStart = static_cast<int>(timeline->GetChannelSize());
+        const CPoint inStrip(stripStart + (client.Width() - stripStart) / 3,
+                             static_cast<int>(timeline->GetTimeSize()) / 2);
 
+        // Each step zooms in, and the last reaches the deepest zoom, whose marks the page fits to the strip.
         mouse.Bind(timeline->GetSafeHwnd());
-        // At each zoom step, the minutes from mark to mark and the next shorter step that the strip refused.
-        for (const auto& [minutes, refused] : {std::pair{30, 15}, {10, 5}, {5, 0}}) {
-            mouse.DoubleClick({body.left + body.Width() / 3, static_cast<int>(timeline->GetTimeSize()) / 2});
-            const double minute = 60 * timeline->GetSecInterval();
-            ASSERT_GT(minutes * minute, timeline->GetTimeSubMark());
-            ASSERT_LE(refused * minute, timeline->GetTimeSubMark());
+        for (int step = 1; step <= 3; ++step) {
+            const double pixelsPerSecond = timeline->GetSecInterval();
+            mouse.DoubleClick(inStrip);
+            ASSERT_GT(timeline->GetSecInterval(), pixelsPerSecond);
 
-            // Each hour from the start of the day, then the marks inside it, as the timeline places them.
-            const int perHour = 60 / minutes;
-            const auto markAt = [&](int mark) {
-                return static_cast<int>(mark / perHour * 60 * minute) +
-                       static_cast<int>(mark % perHour * minutes * minute);
-            };
-            // A label starts 3 pixels after its mark.
-            const auto cutsLabel = [&](int edge) {
-                int mark = static_cast<int>(edge / (minutes * minute)) + 1;
-                while (markAt(mark) > edge)
-                    --mark;
-                return edge > markAt(mark) + 3 && edge < markAt(mark) + 3 + label;
-            };
-            const int start = timeline->GetScrollPos(SB_HORZ);
-            EXPECT_FALSE(cutsLabel(start)) << day << ", " << minutes << " minutes, from " << start;
-            EXPECT_FALSE(cutsLabel(start + body.Width()))
-                << day << ", " << minutes << " minutes, from " << start;
+            // Every label is HH:mm, and the font's digits are of one width: a label that an edge cuts is
+            // narrower than the others.
+            const auto labels = LabelsInStrip(*timeline);
+            ASSERT_GE(labels.size(), 2U);
+            const int whole = std::ranges::max(labels | std::views::values);
+            for (const auto& [start, width] : labels)
+                EXPECT_EQ(width, whole)
+                    << day << ", step " << step << ", a label at " << start << " of the strip, "
+                    << "scrolled to " << timeline->GetScrollPos(SB_HORZ);
         }
+        EXPECT_EQ(std::lround(timeline->GetSecInterval() * 3600),
+                  static_cast<long>(timeline->GetHourMaxInterval()))
+            << day;
     }
 }
 
