@@ -150,6 +150,16 @@ TEST_F(GridCheckTest, EachCellTakesItsFirstAndLastPixelButNotTheNext)
             values[cell->y * 4 + cell->x] = '1';
         EXPECT_EQ(Values(), values);
     }
+
+    // Columns of 42 or 43 pixels and rows of 66 or 67: each edge is cut down to a whole pixel.
+    control.SetRowColCount(3, 7);
+    const std::pair<CPoint, std::optional<CPoint>> uneven[] = {
+        {{141, 90}, CPoint(0, 0)},  {{142, 91}, CPoint(1, 1)},  {{227, 157}, CPoint(2, 1)},
+        {{228, 158}, CPoint(3, 2)}, {{356, 224}, CPoint(5, 2)}, {{357, 224}, CPoint(6, 2)},
+        {{399, 224}, CPoint(6, 2)}, {{400, 224}, std::nullopt},
+    };
+    for (const auto& [point, cell] : uneven)
+        EXPECT_EQ(ProbedGrid::CellAt(control, point), cell) << testing::PrintToString(point);
 }
 
 TEST_F(GridCheckTest, TheLastRowReachesTheEdgeWhateverTheRounding)
