@@ -78,6 +78,37 @@ TEST_F(CalendarTest, AClickReplacesTheSelectionAndCtrlAddsToIt)
     EXPECT_EQ(calendar->GetSelDayCount(), 1);
 }
 
+TEST_F(CalendarTest, EachDayTakesItsFirstAndLastPixelButNotTheNext)
+{
+    const struct {
+        CPoint point;
+        int day;  // 0 for none.
+    } days[] = {
+        {{120, 40}, 1},  {{159, 79}, 1}, {{160, 79}, 2},  {{159, 80}, 8},  {{119, 40}, 0},   {{240, 40}, 4},
+        {{278, 79}, 4},  {{279, 40}, 0}, {{0, 80}, 5},    {{0, 79}, 0},    {{239, 239}, 31}, {{240, 200}, 0},
+        {{200, 240}, 0}, {{0, 0}, 0},    {{279, 279}, 0}, {{280, 100}, 0},
+    };
+    for (const auto& [point, day] : days) {
+        SCOPED_TRACE(testing::PrintToString(point));
+        int year = 0, month = 0, found = 0;
+        EXPECT_EQ(calendar->PointToDay(point, &year, &month, &found), day != 0);
+        EXPECT_EQ(found, day);
+        calendar->SetSelDay(2024, 4, 30);
+        mouse.Click(point);
+        EXPECT_THAT(Selection(), ElementsAre(day ? Day(2024, 5, static_cast<short>(day)) : Day(2024, 4, 30)));
+    }
+
+    const struct {
+        CPoint point;
+        int column;  // -1 for none.
+    } weeks[] = {{{0, 0}, 0}, {{39, 39}, 0}, {{40, 0}, 1}, {{279, 39}, 6}, {{279, 40}, -1}, {{280, 0}, -1}};
+    for (const auto& [point, column] : weeks) {
+        int found = -1;
+        EXPECT_EQ(calendar->PointToWeek(point, &found, nullptr, nullptr), column >= 0);
+        EXPECT_EQ(found, column) << testing::PrintToString(point);
+    }
+}
+
 TEST_F(CalendarTest, StepsThroughMonthsAndYears)
 {
     const struct {

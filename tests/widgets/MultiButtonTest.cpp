@@ -60,6 +60,25 @@ TEST_F(MultiButtonTest, PolygonsScaleWithTheWidgetAndTheFirstWins)
     EXPECT_EQ(ButtonAt({340, 400}), NoId);
 }
 
+TEST_F(MultiButtonTest, ARegionTakesItsFirstAndLastPixelButNotTheNext)
+{
+    // Two halves of the design, stretched to twice its width.
+    constexpr POINT LeftHalf[] = {{0, 0}, {50, 0}, {50, 100}, {0, 100}};
+    constexpr POINT RightHalf[] = {{50, 0}, {100, 0}, {100, 100}, {50, 100}};
+    pad.RemoveAllButtons();
+    pad.AddButton(Upper, LeftHalf, 4, nullptr, squareSkin, nullptr);
+    pad.AddButton(Lower, RightHalf, 4, nullptr, squareSkin, nullptr);
+    const struct {
+        CPoint point;
+        std::uint64_t id;
+    } cases[] = {
+        {{10, 20}, Upper}, {{109, 119}, Upper}, {{110, 20}, Lower}, {{209, 119}, Lower},
+        {{210, 20}, NoId}, {{209, 120}, NoId},  {{9, 20}, NoId},    {{10, 19}, NoId},
+    };
+    for (const auto& [point, id] : cases)
+        EXPECT_EQ(ButtonAt(point), id) << testing::PrintToString(point);
+}
+
 TEST_F(MultiButtonTest, OnlyAReleaseOverThePressedButtonClicksEvenWhenItIsDisabled)
 {
     mouse.Drag(OnUpper, OnLower);

@@ -55,6 +55,23 @@ TEST_F(SpinTest, AClickAsksForTheValueAndWrapsIt)
     EXPECT_EQ(Reports().back().first, SpinNotifyQueryPos);
 }
 
+TEST_F(SpinTest, TheHalvesMeetAtTheMiddleRoundedDown)
+{
+    // 41 pixels high: the up half takes 20 of them.
+    const struct {
+        CPoint point;
+        int step;  // 0 for none.
+    } cases[] = {
+        {{10, 10}, 1}, {{39, 29}, 1}, {{10, 30}, -1}, {{39, 50}, -1},
+        {{40, 29}, 0}, {{39, 51}, 0}, {{9, 10}, 0},   {{10, 9}, 0},
+    };
+    for (const auto& [point, step] : cases) {
+        mouse.Click(point);
+        const std::vector<Report> reports = Reports();
+        EXPECT_EQ(reports.empty() ? 0 : reports.front().second, step) << testing::PrintToString(point);
+    }
+}
+
 TEST_F(SpinTest, HoldingRepeatsUpToTheEndAndTheReleaseStepsOnceMore)
 {
     value = 57;

@@ -131,6 +131,59 @@ TEST_F(TabTest, TabsShareTheRoomUpToTheirLargestSize)
     EXPECT_EQ(RectOf(1), CRect(0, 20, 100, 40));
 }
 
+// The host's view of the protected hit test, which finds close buttons too.
+class ProbedTabs : public TabWidget {
+public:
+    static std::pair<std::uint64_t, std::uint64_t> PartsAt(const TabWidget& tabs, CPoint point)
+    {
+        std::uint64_t tab = 7, close = 7;
+        using Parts = int (TabWidget::*)(const POINT&, std::uint64_t&, std::uint64_t&) const;
+        const Parts hitTest = &ProbedTabs::HitTest;
+        (tabs.*hitTest)(point, tab, close);
+        return {tab, close};
+    }
+};
+
+TEST_F(TabTest, EachPartTakesItsFirstAndLastPixelButNotTheNext)
+{
+    // The host refuses everything, so that the strip stays as it is.
+    answer = [](const Note&) { return 1; };
+    constexpr std::uint64_t None = NoId;
+    const struct {
+        CPoint point;
+        std::uint64_t tab, close;
+        std::int64_t clickSends;  // The code of the first notification of a click, or 0.
+    } cases[] = {
+        {{0, 10}, 0, None, TabNotifySelChanging},
+        {{149, 39}, 0, None, TabNotifySelChanging},
+        {{150, 39}, 1, None, TabNotifySelChanging},
+        {{449, 10}, 2, None, TabNotifySelChanging},
+        {{134, 20}, 0, 0, TabNotifyRemoving},
+        {{143, 29}, 0, 0, TabNotifyRemoving},
+        {{144, 29}, 0, None, TabNotifySelChanging},
+        {{143, 30}, 0, None, TabNotifySelChanging},
+        {{133, 20}, 0, None, TabNotifySelChanging},
+        {{134, 19}, 0, None, TabNotifySelChanging},
+        {{450, 10}, None, None, TabNotifyNewTab},
+        {{489, 29}, None, None, TabNotifyNewTab},
+        {{490, 29}, None, None, 0},
+        {{489, 30}, None, None, 0},
+        {{0, 9}, None, None, 0},
+        {{0, 0}, None, None, 0},
+        {{499, 39}, None, None, 0},
+        {{500, 39}, None, None, 0},
+        {{0, 40}, None, None, 0},
+    };
+    for (const auto& [point, tab, close, clickSends] : cases) {
+        SCOPED_TRACE(testing::PrintToString(point));
+        EXPECT_EQ(tabs.HitTest(point), tab);
+        EXPECT_EQ(ProbedTabs::PartsAt(tabs, point), std::pair(tab, close));
+        mouse.Click(point);
+        const std::vector<Note> notes = Notes();
+        EXPECT_EQ(notes.empty() ? 0 : notes.front()[0], clickSends);
+    }
+}
+
 TEST_F(TabTest, EachLookHasItsBackgroundAndTheIconPrecedesTheText)
 {
     skin.Picture({Slots::Icon + 19, Slots::Icon + 20}, {16, 16});

@@ -68,6 +68,43 @@ TEST_F(ChannelSelTest, CellsFillTheRowsAndANewGapWaitsForTheNextLayout)
     EXPECT_EQ(Drawn(Slots::CellSelected), CRect());
 }
 
+// The host's view of the protected hit test: the index of the cell, or -1.
+class ProbedChannelSel : public ChannelSelCtrl {
+public:
+    static int IndexAt(const ChannelSelCtrl& control, CPoint point)
+    {
+        int id = 0, index = 0;
+        const int found = (control.*&ProbedChannelSel::PointToChannel)(point, id, index);
+        EXPECT_EQ(found ? id - 100 : -1, index);
+        return found ? index : -1;
+    }
+};
+
+TEST_F(ChannelSelTest, EachCellTakesItsFirstAndLastPixelButNotTheGapsOrTheRestOfTheLastRow)
+{
+    // Cells of 19 by 48 pixels, 2 apart across and 4 apart down.
+    control.SetChannelGap(2, 4);
+    Resize({334, 100});
+    const struct {
+        CPoint point;
+        int index;
+    } cases[] = {
+        {{0, 0}, 0},     {{18, 47}, 0},  {{19, 0}, -1},   {{20, 47}, -1}, {{21, 0}, 1},   {{0, 48}, -1},
+        {{0, 51}, -1},   {{0, 52}, 16},  {{81, 99}, 19},  {{82, 99}, -1}, {{84, 52}, -1}, {{315, 0}, 15},
+        {{333, 47}, 15}, {{334, 0}, -1}, {{333, 99}, -1}, {{0, 100}, -1}, {{-1, 0}, -1},  {{0, -1}, -1},
+    };
+    for (const auto& [point, index] : cases) {
+        SCOPED_TRACE(testing::PrintToString(point));
+        EXPECT_EQ(ProbedChannelSel::IndexAt(control, point), index);
+        if (point.x < 0 || point.y < 0)
+            continue;  // The host's client area begins at the control's corner.
+        reports.clear();
+        mouse.Click(point);
+        const std::vector<Report> expected{Report{{100 + index}, 1}};
+        EXPECT_EQ(reports, index < 0 ? std::vector<Report>() : expected);
+    }
+}
+
 TEST_F(ChannelSelTest, TheHostMarksChannelsWithoutANotification)
 {
     EXPECT_FALSE(Redraws([&] { EXPECT_TRUE(control.SelectChannel({7, 101, 102}, 5, FALSE)); }));

@@ -2,6 +2,8 @@
 
 #include <mirel/GridCheckCtrl.h>
 
+#include <optional>
+
 namespace Tarn::Testing {
 namespace {
 
@@ -109,6 +111,55 @@ TEST_F(GridCheckTest, DragsSetRectanglesAndEndOnTheNearestCell)
     mouse.Release(MouseButton::Right);
     EXPECT_EQ(Values(), "331/300/");
     EXPECT_EQ(host.notifications.size(), 4U);
+}
+
+// The host's view of the protected hit test.
+class ProbedGrid : public GridCheckCtrl {
+public:
+    static std::optional<CPoint> CellAt(const GridCheckCtrl& grid, CPoint point)
+    {
+        std::uint64_t row = 99, col = 99;
+        if (!(grid.*&ProbedGrid::HitTest)(point, row, col))
+            return std::nullopt;
+        return CPoint(static_cast<int>(col), static_cast<int>(row));
+    }
+};
+
+TEST_F(GridCheckTest, EachCellTakesItsFirstAndLastPixelButNotTheNext)
+{
+    CreateGrid();
+    const struct {
+        CPoint point;
+        std::optional<CPoint> cell;  // Column, row.
+    } cases[] = {
+        {{100, 25}, CPoint(0, 0)},  {{199, 124}, CPoint(0, 0)}, {{200, 124}, CPoint(1, 0)},
+        {{199, 125}, CPoint(0, 1)}, {{299, 224}, CPoint(1, 1)}, {{300, 25}, CPoint(2, 0)},
+        {{399, 224}, CPoint(2, 1)}, {{400, 224}, std::nullopt}, {{399, 225}, std::nullopt},
+        {{99, 25}, std::nullopt},   {{100, 24}, std::nullopt},  {{0, 0}, std::nullopt},
+        {{-1, 100}, std::nullopt},  {{150, -1}, std::nullopt},
+    };
+    for (const auto& [point, cell] : cases) {
+        SCOPED_TRACE(testing::PrintToString(point));
+        EXPECT_EQ(ProbedGrid::CellAt(control, point), cell);
+        if (point.x < 0 || point.y < 0)
+            continue;  // The host's client area begins at the control's corner.
+        control.SetAllCheck(0, TRUE);
+        mouse.Click(point);
+        std::string values = "000/000/";
+        if (cell)
+            values[cell->y * 4 + cell->x] = '1';
+        EXPECT_EQ(Values(), values);
+    }
+
+    // Columns of 42 or 43 pixels and rows of 66 or 67: each edge is cut down to a whole pixel.
+    control.SetRowColCount(3, 7);
+    const std::pair<CPoint, std::optional<CPoint>> uneven[] = {
+        {{141, 90}, CPoint(0, 0)},  {{142, 91}, CPoint(1, 1)},  {{227, 157}, CPoint(2, 1)},
+        {{228, 158}, CPoint(3, 2)}, {{356, 224}, CPoint(5, 2)}, {{357, 224}, CPoint(6, 2)},
+        {{399, 224}, CPoint(6, 2)}, {{400, 224}, std::nullopt},
+    };
+    for (const auto& [point, cell] : uneven)
+        EXPECT_EQ(ProbedGrid::CellAt(control, point), cell) << testing::PrintToString(point);
 }
 
 TEST_F(GridCheckTest, TheLastRowReachesTheEdgeWhateverTheRounding)

@@ -153,6 +153,31 @@ TEST_F(MotionSetTest, LeftDragsAddAndRightDragsTakeAway)
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST_F(MotionSetTest, AClickSelectsTheBlockOfItsFirstOrLastPixel)
+{
+    const struct {
+        CPoint point;
+        Masks selected;
+    } cases[] = {
+        {{0, 0}, {1, 0, 0}},
+        {{99, 99}, {1, 0, 0}},
+        {{100, 99}, {2, 0, 0}},
+        {{99, 100}, {0, 1, 0}},
+        {{200, 0}, {4, 0, 0}},
+        {{299, 299}, {0, 0, 4}},
+        {{0, 299}, {0, 0, 1}},
+        // The last pixel lies in no block: the nearest one takes the click.
+        {{300, 300}, {0, 0, 4}},
+        {{300, 0}, {4, 0, 0}},
+        {{301, 150}, {0, 0, 0}},
+    };
+    for (const auto& [point, selected] : cases) {
+        control.Reset(0);
+        mouse.Click(point);
+        EXPECT_EQ(Selection(), selected) << testing::PrintToString(point);
+    }
+}
+
 TEST_F(MotionSetTest, ARectangleSetInsideTheNotificationIsShown)
 {
     control.SetWindowMaxSize(0, {301, 301});

@@ -90,6 +90,44 @@ TEST(ZoneGridTest, BlocksShareTheirEdgesAndLeaveOutTheLastPixel)
         EXPECT_FALSE(grid.CellAt(outside));
 }
 
+TEST(ZoneGridTest, EachBlockTakesItsFirstAndLastPixelButNotTheNext)
+{
+    using Hit = std::pair<CPoint, std::optional<CPoint>>;
+    const struct {
+        CSize client, counts;
+        std::vector<Hit> hits;
+    } grids[] = {
+        {{201, 61},
+         {4, 2},  // Four columns of 50 and two rows of 30.
+         {{{0, 0}, CPoint(0, 0)},
+          {{49, 29}, CPoint(0, 0)},
+          {{50, 29}, CPoint(1, 0)},
+          {{49, 30}, CPoint(0, 1)},
+          {{150, 0}, CPoint(3, 0)},
+          {{199, 59}, CPoint(3, 1)},
+          {{200, 59}, std::nullopt},
+          {{199, 60}, std::nullopt},
+          {{-1, 0}, std::nullopt},
+          {{0, -1}, std::nullopt}}},
+        {{102, 31},
+         {3, 1},  // Columns of 33, 34 and 34: the edges are cut down to whole pixels.
+         {{{32, 0}, CPoint(0, 0)},
+          {{33, 0}, CPoint(1, 0)},
+          {{66, 29}, CPoint(1, 0)},
+          {{67, 29}, CPoint(2, 0)},
+          {{100, 29}, CPoint(2, 0)},
+          {{101, 0}, std::nullopt},
+          {{0, 30}, std::nullopt}}},
+    };
+    for (const auto& [client, counts, hits] : grids) {
+        ZoneGrid grid;
+        grid.Resize(counts.cx, counts.cy);
+        grid.LayOut(client);
+        for (const auto& [point, cell] : hits)
+            EXPECT_EQ(grid.CellAt(point), cell) << testing::PrintToString(point) << " in " << client.cx;
+    }
+}
+
 TEST(ZoneGridTest, ARectangleSelectsTheBlocksThatHaveACornerInItOrHoldIt)
 {
     const CSize client(301, 301);

@@ -122,6 +122,30 @@ TEST_P(TimelineChannelsTest, ButtonsReportClicksAndLeaveSelectingToTheParent)
     EXPECT_EQ(Drawn(Slots::ChannelButtonPressed), Rect({0, Header}, {Strip + 101, Strip + 200}));
 }
 
+TEST_P(TimelineChannelsTest, EachButtonTakesItsFirstAndLastPixelButNotTheLinesBetween)
+{
+    std::vector<Guid> clicks;
+    host.onNotify = [&](NMHDR& header) {
+        if (static_cast<int>(header.code) == TimelineNotifyChannelClick)
+            clicks.push_back(RecordOf<TimelineChannelNotify>(header).channel);
+        return 0;
+    };
+    // Cameras 100 apart, each with a line before it.
+    const struct {
+        int along, across, camera;  // -1 for none.
+    } cases[] = {
+        {0, Strip + 1, 0},   {Header - 1, Strip + 99, 0},  {0, Strip + 100, -1},
+        {0, Strip + 101, 1}, {Header - 1, Strip + 299, 2}, {0, Breadth - 1, -1},
+        {0, Strip, -1},      {Header, Strip + 50, -1},
+    };
+    for (const auto& [along, across, camera] : cases) {
+        clicks.clear();
+        mouse.Click(Point(along, across));
+        EXPECT_EQ(clicks, camera < 0 ? std::vector<Guid>() : std::vector{Camera(camera)})
+            << along << " along, " << across << " across";
+    }
+}
+
 TEST_P(TimelineChannelsTest, DisablingReachesOnlyTheButtonsThatExist)
 {
     timeline->EnableCorner(TRUE);

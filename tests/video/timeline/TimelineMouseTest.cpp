@@ -1,5 +1,7 @@
 #include "TimelineFixture.h"
 
+#include <algorithm>
+
 namespace Tarn::Testing {
 namespace {
 
@@ -166,6 +168,26 @@ TEST_P(TimelineMouseTest, DoubleClicksZoomAroundTheTimeUnderThePointer)
     EXPECT_EQ(TimeScroll(), 0);
     EXPECT_FALSE(timeline->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
     EXPECT_THAT(reports, ElementsAre(Report{TimelineNotifyZoomed, 1}, Report{TimelineNotifyZoomed, 0}));
+}
+
+TEST_P(TimelineMouseTest, OnlyTheTimeStripZoomsToItsFirstAndLastPixel)
+{
+    const struct {
+        int along, across;
+        bool zooms;
+    } cases[] = {
+        {Header, 0, true},
+        {At(24) - 1, Strip - 1, true},
+        {Header - 1, 5, false},
+        {Header, Strip, false},
+    };
+    for (const auto& [along, across, zooms] : cases) {
+        timeline->ResetScale();
+        reports.clear();
+        mouse.DoubleClick(Point(along, across));
+        const auto zoomsIn = std::ranges::count(reports, Report{TimelineNotifyZoomed, 1});
+        EXPECT_EQ(zoomsIn, zooms ? 1 : 0) << along << " along, " << across << " across";
+    }
 }
 
 TEST_P(TimelineMouseTest, AZoomThatCannotKeepTheTimeUnderThePointerIsNotReported)

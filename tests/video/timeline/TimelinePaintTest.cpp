@@ -146,6 +146,83 @@ TEST_P(TimelinePaintTest, TheThumbAndTheRangeAreDrawnAndHit)
     EXPECT_EQ(Drawn(Slots::Thumb), CRect());
 }
 
+TEST_P(TimelinePaintTest, EachAreaTakesItsFirstAndLastPixelButNotTheNext)
+{
+    timeline->SetThumbBar(Time(6), FALSE);
+    timeline->SetThumbRange(Time(8), Time(10), FALSE, FALSE);
+    const struct {
+        int along, across, code;
+    } cases[] = {
+        {0, 0, TimelineHitCorner},
+        {Header - 1, Strip - 1, TimelineHitCorner},
+        {Header, Strip - 1, TimelineHitTimeBar},
+        {Header - 1, Strip, TimelineHitChannel},
+        {Header - 1, Breadth - 1, TimelineHitChannel},
+        {0, Breadth, TimelineHitNone},
+        {Header, 0, TimelineHitTimeBar},
+        {Length - 1, Strip - 1, TimelineHitTimeBar},
+        {Header, Strip, TimelineHitBody},
+        {Length - 1, Breadth - 1, TimelineHitBody},
+        {Length, Breadth - 1, TimelineHitNone},
+        {Length - 1, Breadth, TimelineHitNone},
+        // The thumb is three pixels wide, across the body.
+        {At(6) - 2, 80, TimelineHitBody},
+        {At(6) - 1, 80, TimelineHitThumbBar},
+        {At(6) + 1, 80, TimelineHitThumbBar},
+        {At(6) + 2, 80, TimelineHitBody},
+        {At(6), Strip - 1, TimelineHitTimeBar},
+        {At(6), Strip, TimelineHitThumbBar},
+        {At(6), Breadth - 1, TimelineHitThumbBar},
+        // The range holds both of its edges.
+        {At(8) - 1, 80, TimelineHitBody},
+        {At(8), 80, TimelineHitThumbRange},
+        {At(10), 80, TimelineHitThumbRange},
+        {At(10) + 1, 80, TimelineHitBody},
+        {At(9), Strip, TimelineHitThumbRange},
+        {At(9), Breadth - 1, TimelineHitThumbRange},
+        {At(9), Breadth, TimelineHitNone},
+    };
+    for (const auto& [along, across, code] : cases)
+        EXPECT_EQ(timeline->HitTest(Point(along, across)), code)
+            << along << " along, " << across << " across";
+
+    AddBookmark(1, 15);
+    const CRect image = Drawn(Slots::Bookmark);
+    ASSERT_FALSE(image.IsRectEmpty());
+    EXPECT_EQ(timeline->HitTest(image.TopLeft()), TimelineHitBookmark);
+    EXPECT_EQ(timeline->HitTest(image.BottomRight() - CSize(1, 1)), TimelineHitBookmark);
+    EXPECT_NE(timeline->HitTest(image.BottomRight() - CSize(0, 1)), TimelineHitBookmark);
+    EXPECT_NE(timeline->HitTest(image.BottomRight() - CSize(1, 0)), TimelineHitBookmark);
+    EXPECT_NE(timeline->HitTest(image.TopLeft() - CSize(1, 0)), TimelineHitBookmark);
+    EXPECT_NE(timeline->HitTest(image.TopLeft() - CSize(0, 1)), TimelineHitBookmark);
+}
+
+TEST_P(TimelinePaintTest, EachHourCellTakesItsFirstAndLastPixelButNotTheNext)
+{
+    const struct {
+        int along, across;
+        double hour;  // The cell's hour, or -1 for none.
+    } cases[] = {
+        {At(0), 0, 0},      {At(1) - 1, Strip - 1, 0}, {At(1), Strip - 1, 1},
+        {At(12), 0, 12},    {At(24) - 1, 0, 23},       {At(24), 0, -1},
+        {At(0) - 1, 0, -1}, {At(5), Strip, -1},        {At(5), -1, -1},
+    };
+    for (const auto& [along, across, hour] : cases) {
+        SCOPED_TRACE(testing::Message() << along << " along, " << across << " across");
+        std::int64_t time = -1;
+        EXPECT_EQ(timeline->PointToTime(Point(along, across), time), hour >= 0);
+        if (hour < 0) {
+            EXPECT_EQ(time, 0);
+            continue;
+        }
+        EXPECT_GE(time, Time(hour));
+        EXPECT_LT(time, Time(hour + 1));
+        if (along == At(hour)) {
+            EXPECT_EQ(time, Time(hour));  // The leading edge is the full hour.
+        }
+    }
+}
+
 TEST_P(TimelinePaintTest, MovingTheThumbOrTheRangeRepaintsLittleAndLeavesNoTrail)
 {
     CFont large;
