@@ -314,5 +314,31 @@ TEST_F(ToolTipTest, ABalloonPointsAtThePointerAndStaysOnTheScreen)
     EXPECT_EQ(TipRect().right, screenRight);
 }
 
+TEST_F(ToolTipTest, ATipNearTheScreensEdgesIsMovedInside)
+{
+    CreateTip();
+    tip->AddTool(1);
+    Answer(host, L"A tip much wider than tall");
+    ASSERT_TRUE(RestAt(Elsewhere));
+    const CSize size = TipRect().Size();
+    ASSERT_GT(size.cx, 2 * size.cy);
+
+    const CSize screen(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    const int belowPointer = ::GetSystemMetrics(SM_CYCURSOR) - 12;
+    const struct {
+        const char* edge;
+        CPoint pointer;
+        CPoint corner;
+    } cases[] = {
+        {"right", {screen.cx - 1, 300}, {screen.cx - size.cx, 300 + belowPointer}},
+        {"bottom", {300, screen.cy - 1}, {300, screen.cy - size.cy}},
+        {"bottom right", {screen.cx - 1, screen.cy - 1}, {screen.cx - size.cx, screen.cy - size.cy}},
+    };
+    for (const auto& [edge, pointer, corner] : cases) {
+        ASSERT_TRUE(RestAt(FromScreen(pointer))) << edge;
+        EXPECT_EQ(TipRect(), CRect(corner, size)) << edge;
+    }
+}
+
 }  // namespace
 }  // namespace Tarn::Testing
