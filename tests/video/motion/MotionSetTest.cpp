@@ -102,42 +102,47 @@ TEST_F(MotionSetTest, BytesAndMasksCoverOnlyTheirCounts)
 
 TEST_F(MotionSetTest, OnGridsThatAreNotSquareBitsAreColumnsAndMasksAreRows)
 {
-    // The window is 301 pixels square, so that the blocks are 300 pixels divided by their counts.
+    // The window is 301 pixels square, so that the blocks are 300 pixels divided by their counts. The bytes
+    // are read into a square of n by n; '?' marks those left alone.
     const struct {
         int columns, rows;
         std::vector<std::uint64_t> written;
-        std::vector<std::string> shown;
+        std::vector<std::string> bytes;
         std::vector<std::uint64_t> read;
     } cases[] = {
-        {4, 2, {0x9, 0x6, 0xF, 0xF}, {"#..#", ".##."}, {0x9, 0x6, 0x0, 0x0}},
-        {2, 5, {0x1, 0x2, 0x3, 0x1C, 0x2}, {"#.", ".#", "##", "..", ".#"}, {0x1, 0x2, 0x3, 0x0, 0x2}},
-        {3, 1, {0x5, 0x7, 0x7}, {"#.#"}, {0x5, 0x0, 0x0}},
+        {4, 2, {0xD, 0x4, 0xF, 0xF}, {"#.##", "..#.", "????", "????"}, {0xD, 0x4, 0x0, 0x0}},
+        {2,
+         5,
+         {0x1, 0x2, 0x3, 0x1C, 0x2},
+         {"#.???", ".#???", "##???", "..???", ".#???"},
+         {0x1, 0x2, 0x3, 0x0, 0x2}},
+        {3, 1, {0x6, 0x7, 0x7}, {".##", "???", "???"}, {0x6, 0x0, 0x0}},
     };
-    for (const auto& [columns, rows, written, shown, read] : cases) {
+    for (const auto& [columns, rows, written, bytes, read] : cases) {
         SCOPED_TRACE(testing::Message() << columns << " by " << rows);
         control.SetBlockCount(0, columns, rows);
         const int n = static_cast<int>(written.size());
         EXPECT_TRUE(control.SetBlock(0, written.data(), n));
 
-        std::vector<std::vector<BYTE>> bytes(rows, std::vector<BYTE>(columns, 9));
+        std::vector<std::vector<BYTE>> square(n, std::vector<BYTE>(n, 9));
         std::vector<BYTE*> rowStarts;
-        for (std::vector<BYTE>& row : bytes)
+        for (std::vector<BYTE>& row : square)
             rowStarts.push_back(row.data());
         EXPECT_TRUE(control.GetBlock(0, rowStarts.data(), columns, rows));
         std::vector<std::string> picture;
-        for (const std::vector<BYTE>& row : bytes) {
+        for (const std::vector<BYTE>& row : square) {
             picture.emplace_back();
             for (const BYTE byte : row)
                 picture.back() += byte == 1 ? '#' : byte == 0 ? '.' : '?';
         }
-        EXPECT_EQ(picture, shown);
+        EXPECT_EQ(picture, bytes);
 
         const CSize block(300 / columns, 300 / rows);
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 // Between two lines of the hatch.
                 const CPoint inside(column * block.cx + 10, row * block.cy + 11);
-                const bool selected = shown[row][column] == '#';
+                const bool selected = bytes[row][column] == '#';
                 EXPECT_EQ(PixelAt(inside), SlotColor(selected ? Slots::SelectedColor : Slots::Background))
                     << "column " << column << ", row " << row;
             }
