@@ -323,7 +323,10 @@ TEST_F(ToolTipTest, ATipNearTheScreensEdgesIsMovedInside)
     const CSize size = TipRect().Size();
     ASSERT_GT(size.cx, 2 * size.cy);
 
+    // Below the pointer at the bottom edge the tip would leave the screen, so the work area limits it.
     const CSize screen(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    CRect work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     const int belowPointer = ::GetSystemMetrics(SM_CYCURSOR) - 12;
     const struct {
         const char* edge;
@@ -331,8 +334,8 @@ TEST_F(ToolTipTest, ATipNearTheScreensEdgesIsMovedInside)
         CPoint corner;
     } cases[] = {
         {"right", {screen.cx - 1, 300}, {screen.cx - size.cx, 300 + belowPointer}},
-        {"bottom", {300, screen.cy - 1}, {300, screen.cy - size.cy}},
-        {"bottom right", {screen.cx - 1, screen.cy - 1}, {screen.cx - size.cx, screen.cy - size.cy}},
+        {"bottom", {300, screen.cy - 1}, {300, work.bottom - size.cy}},
+        {"bottom right", {screen.cx - 1, screen.cy - 1}, {work.right - size.cx, work.bottom - size.cy}},
     };
     for (const auto& [edge, pointer, corner] : cases) {
         ASSERT_TRUE(RestAt(FromScreen(pointer))) << edge;
