@@ -95,6 +95,26 @@ TEST_F(DatePickerTest, TypingLowersWhatIsTooLargeAndLeavingRaisesWhatIsTooSmall)
     }
 }
 
+TEST_F(DatePickerTest, AMonthOfZeroStaysWhileTypingAndBecomesJanuaryOnLeaving)
+{
+    const struct {
+        const wchar_t *keys, *typed, *left;
+        int month;
+    } cases[] = {
+        {L"0", L"2024/0/20 (Sun)", L"2024/1/20 (Sat)", 1},
+        {L"00", L"2024/00/20 (Sun)", L"2024/1/20 (Sat)", 1},
+        {L"09", L"2024/09/20 (Fri)", L"2024/9/20 (Fri)", 9},
+    };
+    for (const auto& [keys, typed, left, month] : cases) {
+        picker->SetDate(2024, 2, 20);
+        TypeInto(1, keys);
+        EXPECT_EQ(TextOf(*picker), typed);
+        host.SetFocus();
+        EXPECT_EQ(TextOf(*picker), left);
+        EXPECT_EQ(changes.back(), (Triple{2024, month, 20}));
+    }
+}
+
 TEST_F(DatePickerTest, AHostThatReadsTheDateDoesNotMoveTheCaret)
 {
     TypeInto(2, L"1");

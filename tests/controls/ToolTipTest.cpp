@@ -314,5 +314,34 @@ TEST_F(ToolTipTest, ABalloonPointsAtThePointerAndStaysOnTheScreen)
     EXPECT_EQ(TipRect().right, screenRight);
 }
 
+TEST_F(ToolTipTest, ATipNearTheScreensEdgesIsMovedInside)
+{
+    CreateTip();
+    tip->AddTool(1);
+    Answer(host, L"A tip much wider than tall");
+    ASSERT_TRUE(RestAt(Elsewhere));
+    const CSize size = TipRect().Size();
+    ASSERT_GT(size.cx, 2 * size.cy);
+
+    // Below the pointer at the bottom edge the tip would leave the screen, so the work area limits it.
+    const CSize screen(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    CRect work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    const int belowPointer = ::GetSystemMetrics(SM_CYCURSOR) - 12;
+    const struct {
+        const char* edge;
+        CPoint pointer;
+        CPoint corner;
+    } cases[] = {
+        {"right", {screen.cx - 1, 300}, {screen.cx - size.cx, 300 + belowPointer}},
+        {"bottom", {300, screen.cy - 1}, {300, work.bottom - size.cy}},
+        {"bottom right", {screen.cx - 1, screen.cy - 1}, {work.right - size.cx, work.bottom - size.cy}},
+    };
+    for (const auto& [edge, pointer, corner] : cases) {
+        ASSERT_TRUE(RestAt(FromScreen(pointer))) << edge;
+        EXPECT_EQ(TipRect(), CRect(corner, size)) << edge;
+    }
+}
+
 }  // namespace
 }  // namespace Tarn::Testing

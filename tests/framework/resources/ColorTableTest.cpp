@@ -20,10 +20,19 @@ protected:
 
     void ExpectBuiltInColors() const
     {
+        // Red, green and blue of the built-in colours 0 to 28.
+        static constexpr BYTE builtIn[29][3] = {
+            {255, 255, 255}, {0, 0, 0},       {193, 193, 193}, {96, 96, 96}, {168, 168, 168}, {55, 55, 55},
+            {0, 85, 103},    {38, 38, 38},    {3, 138, 167},   {0, 52, 63},  {2, 22, 26},     {2, 32, 38},
+            {0, 103, 125},   {0, 184, 190},   {255, 0, 0},     {0, 78, 255}, {10, 159, 164},  {20, 0, 211},
+            {25, 25, 25},    {255, 242, 170}, {0, 45, 54},     {85, 85, 85}, {145, 145, 145}, {0, 70, 85},
+            {231, 231, 231}, {193, 245, 255}, {230, 230, 230}, {48, 48, 48}, {62, 148, 167},
+        };
         EXPECT_EQ(table.GetColorCount(), 29U);
-        EXPECT_EQ(table.GetColor(0), RGB(255, 255, 255));
-        EXPECT_EQ(table.GetColor(14), RGB(255, 0, 0));
-        EXPECT_EQ(table.GetColor(28), RGB(62, 148, 167));
+        for (unsigned number = 0; number < 29; ++number) {
+            const auto [red, green, blue] = builtIn[number];
+            EXPECT_EQ(table.GetColor(number), RGB(red, green, blue)) << "colour " << number;
+        }
         EXPECT_EQ(table.GetColor(29), 0U);
     }
 

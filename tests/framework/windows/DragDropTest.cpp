@@ -57,6 +57,18 @@ private:
     }
 };
 
+/// The drop target of another program, which asks for the data on media of its own choosing.
+class ForeignTarget : public COleDropTarget {
+public:
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject* data, DWORD, CPoint) override
+    {
+        onEnter(*data->m_lpDataObject);
+        return DROPEFFECT_NONE;
+    }
+
+    std::function<void(IDataObject&)> onEnter;
+};
+
 class DragDropTest : public testing::Test {
 protected:
     static constexpr POINT OnSource{150, 150};
@@ -254,6 +266,45 @@ TEST_F(DragDropTest, AnObserverMayDeleteEverythingInvolved)
         targetWindow.reset();
     };
     EXPECT_EQ(Drag(), DROPEFFECT_COPY);
+}
+
+TEST_F(DragDropTest, OtherProgramsAreOfferedTheBytesInGlobalMemoryOnly)
+{
+    target->Unregister();
+    ForeignTarget foreign;
+    ASSERT_TRUE(foreign.Register(targetWindow.get()));
+    const struct {
+        const char* request;
+        WORD format;
+        DWORD aspect;
+        DWORD media;
+        HRESULT answer;
+    } cases[] = {
+        {"memory", format, DVASPECT_CONTENT, TYMED_HGLOBAL, S_OK},
+        {"memory or a stream", format, DVASPECT_CONTENT, TYMED_HGLOBAL | TYMED_ISTREAM, S_OK},
+        {"a stream", format, DVASPECT_CONTENT, TYMED_ISTREAM, DV_E_TYMED},
+        {"a file or storage", format, DVASPECT_CONTENT, TYMED_FILE | TYMED_ISTORAGE, DV_E_TYMED},
+        {"no medium", format, DVASPECT_CONTENT, TYMED_NULL, DV_E_TYMED},
+        {"an icon", format, DVASPECT_ICON, TYMED_HGLOBAL, DV_E_DVASPECT},
+        {"a format not offered", otherFormat, DVASPECT_CONTENT, TYMED_HGLOBAL, DV_E_FORMATETC},
+    };
+    int entered = 0;
+    foreign.onEnter = [&](IDataObject& data) {
+        ++entered;
+        for (const auto& [request, asked, aspect, media, answer] : cases) {
+            FORMATETC wanted{asked, nullptr, aspect, -1, media};
+            EXPECT_EQ(data.QueryGetData(&wanted), answer) << request;
+            STGMEDIUM medium{};
+            EXPECT_EQ(data.GetData(&wanted, &medium), answer) << request;
+            EXPECT_EQ(medium.tymed, DWORD{answer == S_OK ? TYMED_HGLOBAL : TYMED_NULL}) << request;
+            if (medium.tymed == TYMED_HGLOBAL) {
+                EXPECT_EQ(::GlobalSize(medium.hGlobal), payload.size()) << request;
+            }
+            ::ReleaseStgMedium(&medium);
+        }
+    };
+    EXPECT_EQ(Drag(), DROPEFFECT_NONE);
+    EXPECT_EQ(entered, 1);
 }
 
 }  // namespace

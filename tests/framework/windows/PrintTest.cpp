@@ -286,5 +286,34 @@ TEST(PrintImagesTest, ThePartOfABitmapIsStretchedUnlessTheBitmapIsInUse)
     EXPECT_EQ(Print::DrawBitmap(dc, target, bitmap.get(), 1, 1), 0);
 }
 
+TEST(PrintImagesTest, PartsOfAnyShapeAreStretchedOverTheWholeRectangle)
+{
+    // Three columns by two rows, each pixel of its own colour.
+    constexpr COLORREF colors[2][3] = {{Colors::Red, Colors::Green, Colors::Blue},
+                                       {Colors::Yellow, Colors::Cyan, Colors::Magenta}};
+    std::uint32_t pixels[2][3];
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const COLORREF color = colors[y][x];
+            pixels[y][x] = GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
+        }
+    }
+    const GdiHandle<HBITMAP> bitmap(CreateBitmap(3, 2, 1, 32, pixels));
+    const CRect target(1, 2, 7, 6);
+    for (const CSize part : {CSize(1, 1), CSize(2, 1), CSize(1, 2), CSize(3, 1), CSize(3, 2)}) {
+        SCOPED_TRACE(testing::Message() << part.cx << " by " << part.cy);
+        Canvas expected(8, 7, Colors::Gray);
+        const CSize pixel(target.Width() / part.cx, target.Height() / part.cy);
+        for (int y = 0; y < part.cy; ++y) {
+            for (int x = 0; x < part.cx; ++x)
+                expected.Fill(colors[y][x],
+                              CRect(target.TopLeft() + CSize(x * pixel.cx, y * pixel.cy), pixel));
+        }
+        const Canvas page(8, 7, Colors::Gray);
+        EXPECT_EQ(Print::DrawBitmap(CDC::FromHandle(page.Dc()), target, bitmap.get(), part.cx, part.cy), 1);
+        EXPECT_EQ(page.Snap(), expected.Snap());
+    }
+}
+
 }  // namespace
 }  // namespace Tarn::Mirel

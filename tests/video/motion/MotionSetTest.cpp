@@ -3,6 +3,8 @@
 #include <mirel/MotionSetCtrl.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace Tarn::Testing {
 namespace {
@@ -96,6 +98,74 @@ TEST_F(MotionSetTest, BytesAndMasksCoverOnlyTheirCounts)
     control.GetTestBlock(0, read.data(), 64);
     EXPECT_EQ(read, corner);
     EXPECT_FALSE(control.GetBlock(0, read.data(), 64));
+}
+
+TEST_F(MotionSetTest, OnGridsThatAreNotSquareBitsAreColumnsAndMasksAreRows)
+{
+    // The window is 301 pixels square, so that the blocks are 300 pixels divided by their counts. The bytes
+    // are read into a square of n by n; '?' marks those left alone.
+    const struct {
+        int columns, rows;
+        std::vector<std::uint64_t> written;
+        std::vector<std::string> bytes;
+        std::vector<std::uint64_t> read;
+    } cases[] = {
+        {4, 2, {0xD, 0x4, 0xF, 0xF}, {"#.##", "..#.", "????", "????"}, {0xD, 0x4, 0x0, 0x0}},
+        {2,
+         5,
+         {0x1, 0x2, 0x3, 0x1C, 0x2},
+         {"#.???", ".#???", "##???", "..???", ".#???"},
+         {0x1, 0x2, 0x3, 0x0, 0x2}},
+        {3, 1, {0x6, 0x7, 0x7}, {".##", "???", "???"}, {0x6, 0x0, 0x0}},
+    };
+    for (const auto& [columns, rows, written, bytes, read] : cases) {
+        SCOPED_TRACE(testing::Message() << columns << " by " << rows);
+        control.SetBlockCount(0, columns, rows);
+        const int n = static_cast<int>(written.size());
+        EXPECT_TRUE(control.SetBlock(0, written.data(), n));
+
+        std::vector<std::vector<BYTE>> square(n, std::vector<BYTE>(n, 9));
+        std::vector<BYTE*> rowStarts;
+        for (std::vector<BYTE>& row : square)
+            rowStarts.push_back(row.data());
+        EXPECT_TRUE(control.GetBlock(0, rowStarts.data(), columns, rows));
+        std::vector<std::string> picture;
+        for (const std::vector<BYTE>& row : square) {
+            picture.emplace_back();
+            for (const BYTE byte : row)
+                picture.back() += byte == 1 ? '#' : byte == 0 ? '.' : '?';
+        }
+        EXPECT_EQ(picture, bytes);
+
+        const CSize block(300 / columns, 300 / rows);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                // Between two lines of the hatch.
+                const CPoint inside(column * block.cx + 10, row * block.cy + 11);
+                const bool selected = bytes[row][column] == '#';
+                EXPECT_EQ(PixelAt(inside), SlotColor(selected ? Slots::SelectedColor : Slots::Background))
+                    << "column " << column << ", row " << row;
+            }
+        }
+
+        std::vector<std::uint64_t> masks(n, 0xFF);
+        EXPECT_TRUE(control.GetBlock(0, masks.data(), n));
+        EXPECT_EQ(masks, read);
+    }
+}
+
+TEST_F(MotionSetTest, ADragOnAGridThatIsNotSquareSelectsItsRectangleOfBlocks)
+{
+    // Four columns of 75 pixels, two rows of 150.
+    control.SetBlockCount(0, 4, 2);
+    mouse.Drag({80, 10}, {290, 160});
+    std::array<std::uint64_t, 4> masks{};
+    control.GetBlock(0, masks.data(), 4);
+    EXPECT_EQ(masks, (std::array<std::uint64_t, 4>{0xE, 0xE, 0, 0}));
+    mouse.Drag({299, 299}, {160, 0}, MouseButton::Right);
+    control.GetBlock(0, masks.data(), 4);
+    EXPECT_EQ(masks, (std::array<std::uint64_t, 4>{0x2, 0x2, 0, 0}));
+    EXPECT_THAT(reported, ElementsAre(1, 0));
 }
 
 TEST_F(MotionSetTest, UnsoundArraysAndCountsChangeNothing)
