@@ -487,34 +487,44 @@ TEST_P(MultiPaneChildrenTest, TheControlGoesOnWorking)
     EXPECT_EQ(StateOf(0), PaneExpanded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HostsMeddling, MultiPaneChildrenTest,
-    testing::Values(ChildMeddling{"ViewRemovesAll", [](auto& view, auto&) { view.RemoveAllWidgets(); }},
-                    ChildMeddling{"NavBarRemovesAll", [](auto&, auto& navBar) { navBar.RemoveAllWidgets(); }},
-                    ChildMeddling{
-                        "EachRemoved",
-                        [](auto& view, auto& navBar) {
-                            for (const auto id : {ExpandButton0, CollapseButton0, MinimizeButton0, Splitter0})
-                                view.RemoveWidget(id, TRUE);
-                            navBar.RemoveWidget(NavButton0, TRUE);
-                            navBar.RemoveWidget(MoreButtonId, TRUE);
-                        }},
-                    ChildMeddling{"HandedOutAndDeleted",
-                                  [](auto& view, auto& navBar) {
-                                      delete view.RemoveWidget(Splitter0, FALSE);
-                                      delete view.RemoveWidget(CollapseButton0, FALSE);
-                                      delete navBar.RemoveWidget(NavButton0, FALSE);
-                                  }},
-                    ChildMeddling{"OthersInTheirPlaces",
-                                  [](auto& view, auto& navBar) {
-                                      view.RemoveWidget(Splitter0, TRUE);
-                                      view.AddWidget(NewWidget<LabelWidget>(Splitter0));
-                                      view.RemoveWidget(CollapseButton0, TRUE);
-                                      view.AddWidget(NewWidget<LabelWidget>(CollapseButton0));
-                                      navBar.RemoveWidget(MoreButtonId, TRUE);
-                                      navBar.AddWidget(NewWidget<ButtonWidget>(MoreButtonId));
-                                  }}),
-    [](const testing::TestParamInfo<ChildMeddling>& info) { return info.param.name; });
+const ChildMeddling Meddlings[] = {
+    {"ViewRemovesAll", [](auto& view, auto&) { view.RemoveAllWidgets(); }},
+    {"NavBarRemovesAll", [](auto&, auto& navBar) { navBar.RemoveAllWidgets(); }},
+    {"EachRemoved",
+     [](auto& view, auto& navBar) {
+         for (const auto id : {ExpandButton0, CollapseButton0, MinimizeButton0, Splitter0})
+             view.RemoveWidget(id, TRUE);
+         navBar.RemoveWidget(NavButton0, TRUE);
+         navBar.RemoveWidget(MoreButtonId, TRUE);
+     }},
+    {"HandedOutAndDeleted",
+     [](auto& view, auto& navBar) {
+         delete view.RemoveWidget(Splitter0, FALSE);
+         delete view.RemoveWidget(CollapseButton0, FALSE);
+         delete navBar.RemoveWidget(NavButton0, FALSE);
+     }},
+    {"OthersInTheirPlaces",
+     [](auto& view, auto& navBar) {
+         view.RemoveWidget(Splitter0, TRUE);
+         view.AddWidget(NewWidget<LabelWidget>(Splitter0));
+         view.RemoveWidget(CollapseButton0, TRUE);
+         view.AddWidget(NewWidget<LabelWidget>(CollapseButton0));
+         navBar.RemoveWidget(MoreButtonId, TRUE);
+         navBar.AddWidget(NewWidget<ButtonWidget>(MoreButtonId));
+     }},
+    // The panes' windows go with the view's.
+    {"WindowsMadeAgain",
+     [](auto& view, auto& navBar) {
+         CWnd* control = view.GetParent();
+         view.DestroyWindow();
+         navBar.DestroyWindow();
+         view.Create(MultiPaneCtrl::ViewId, control, CRect(0, 0, 200, 300), nullptr, nullptr);
+         navBar.Create(MultiPaneCtrl::NavBarId, control, CRect(0, 300, 200, 330), nullptr, nullptr);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(HostsMeddling, MultiPaneChildrenTest, testing::ValuesIn(Meddlings),
+                         [](const testing::TestParamInfo<ChildMeddling>& info) { return info.param.name; });
 
 TEST_F(MultiPaneTest, AHostsWidgetInAPanesPlaceKeepsThePaneOut)
 {
