@@ -8,8 +8,18 @@
 #include <mirel/ButtonWidget.h>
 #include <mirel/WinApp.h>
 
+#include <algorithm>
+#include <array>
+
 namespace Tarn::Mirel {
 namespace {
+
+/// As of the message being handled.
+bool IsMouseButtonDown()
+{
+    return std::ranges::any_of(std::array{VK_LBUTTON, VK_RBUTTON, VK_MBUTTON},
+                               [](int button) { return ::GetKeyState(button) < 0; });
+}
 
 HWND FindMainWindow()
 {
@@ -57,9 +67,17 @@ bool DropPanelHook::Closes(UINT message, WPARAM wParam, LPARAM lParam) const
 
 LRESULT ButtonPressWatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const bool release = message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+    // The button gives the capture back as it is let go, before its click.
+    const bool lost = message == WM_CAPTURECHANGED && !m_releasing;
+    const bool outer = std::exchange(m_releasing, m_releasing || release);
     const LifeWatch self(*this);
     const LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
-    if (self && (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP))
+    if (!self)
+        return result;
+    m_releasing = outer;
+    // A press that has lost the capture never hears where it is let go.
+    if (release || lost)
         m_owner.EndButtonPress();
     return result;
 }
@@ -112,7 +130,7 @@ bool DropDown::IsOnButton(CPoint screenPoint) const
 
 bool DropDown::AwaitsButtonClick()
 {
-    if (!IsOnButton(CursorPosition()))
+    if (!IsMouseButtonDown() || !IsOnButton(CursorPosition()))
         return false;
     m_shownAgain = false;
     m_pressWatch.Hook(m_control.m_hWnd);

@@ -25,6 +25,7 @@ private:
 };
 
 /// Sits on the control while a press on its drop button, begun with the panel open, waits for its click.
+/// The press ends where it is let go, or where the control loses the capture.
 class ButtonPressWatch : public CSubclassWnd {
 public:
     explicit ButtonPressWatch(DropDown& owner) : m_owner(owner) {}
@@ -33,6 +34,7 @@ public:
 
 private:
     DropDown& m_owner;
+    bool m_releasing = false;
 };
 
 /// The drop button, the host's panel and the main-window hook of one control. Whatever creates, shows, hides
@@ -64,8 +66,9 @@ public:
     bool Hide();
     void RequestClose() const { m_close(); }
 
-    /// For an activation of the main window: true when the pointer is on the drop button, whose click the
-    /// control answers by showing the panel again. A press there that ends without a click closes it.
+    /// For an activation of the main window: true when it comes with a press on the drop button, whose click
+    /// the control answers by showing the panel again. A press there that ends without a click, or loses the
+    /// capture, closes it.
     bool AwaitsButtonClick();
     void EndButtonPress();
 

@@ -15,6 +15,20 @@ struct PaneWidgetIds {
     constexpr std::uint32_t LastWidget() const { return firstWidget + MultiPaneCtrl::MaxPaneId; }
 };
 
+/// The pane's widget of that kind, as its window holds it now: a host may have removed it, or put another
+/// in its place.
+template <class WidgetClass>
+WidgetClass* FindPart(const WidgetHandler& window, const MultiPaneCtrl::PaneWidget<WidgetClass>& part)
+{
+    return dynamic_cast<WidgetClass*>(const_cast<Widget*>(window.GetWidget(part.widgetId)));
+}
+
+template <class WidgetClass>
+void Relink(const WidgetHandler& window, MultiPaneCtrl::PaneWidget<WidgetClass>& part)
+{
+    part.widget = FindPart(window, part);
+}
+
 /// Adds and removes the widgets of the panes, each with its own copies of the owner's images.
 struct MultiPaneCtrl::Child::Parts {
     /// A visible widget with an empty rectangle, which draws from copies of the listed slots.
@@ -23,10 +37,12 @@ struct MultiPaneCtrl::Child::Parts {
                     std::span<const SlotCopy> slots)
     {
         auto widget = std::make_unique<WidgetClass>();
-        part = {ids.firstWidget + paneId, ids.firstResource + paneId, widget.get()};
+        part = {ids.firstWidget + paneId, ids.firstResource + paneId, nullptr};
         widget->Create(part.widgetId, RECT{},
                        InnerSkin(child.m_skins, part.resourceId, child.OwnerSkin(), slots), nullptr);
-        child.AddWidget(widget.release());
+        // Adding it sets the pointer.
+        if (child.AddWidget(widget.get()))
+            widget.release();
     }
 
     template <class WidgetClass>

@@ -153,7 +153,9 @@ int MultiPaneCtrl::AddPane(std::uint64_t id, std::uint64_t icon, const std::wstr
                            std::uint64_t size, ResizeRule rule, std::uint64_t min, std::uint64_t max,
                            int fill, PaneState state)
 {
-    if (id > MaxPaneId || IsExistPane(id) || !HasChildren())
+    // A host that holds the view or the nav bar may have taken the pane's widget ids.
+    if (id > MaxPaneId || IsExistPane(id) || !HasChildren() || !m_view->HasRoomFor(id) ||
+        !m_navBar->HasRoomFor(id))
         return 0;
     Pane added{.id = id,
                .title = title,
@@ -170,7 +172,8 @@ int MultiPaneCtrl::AddPane(std::uint64_t id, std::uint64_t icon, const std::wstr
     MultiPaneGetPaneWndNotify request{{}, id, nullptr, controlId, m_view.get(), {}, state};
     const LifeWatch self(*this);
     NotifyParent(MultiPaneNotifyGetPaneWnd, request.hdr);
-    if (!self || !request.window || IsExistPane(id) || !HasChildren())
+    if (!self || !request.window || IsExistPane(id) || !HasChildren() || !m_view->HasRoomFor(id) ||
+        !m_navBar->HasRoomFor(id))
         return 0;
     added.window = request.window;
     added.handle = request.window->GetSafeHwnd();
@@ -222,17 +225,23 @@ bool MultiPaneCtrl::IsInNavBar(const Pane& pane) const
 
 void MultiPaneCtrl::ShowButtons(const Pane& pane)
 {
-    if (!pane.expandButton.widget || !pane.navButton.widget)
+    if (!HasChildren())
         return;
     const bool canToggle = !pane.disabled && !HasStyle(MultiPaneStyleNoExpand);
-    pane.expandButton.widget->ShowWidget(canToggle && pane.state == PaneCollapsed);
-    pane.collapseButton.widget->ShowWidget(canToggle && pane.state == PaneExpanded);
-    pane.minimizeButton.widget->ShowWidget(FALSE);
+    const auto show = [&](const PaneWidget<ButtonWidget>& part, bool shown) {
+        if (ButtonWidget* button = FindPart(*m_view, part))
+            button->ShowWidget(shown);
+    };
+    show(pane.expandButton, canToggle && pane.state == PaneCollapsed);
+    show(pane.collapseButton, canToggle && pane.state == PaneExpanded);
+    show(pane.minimizeButton, false);
 
-    ButtonWidget& navButton = *pane.navButton.widget;
-    navButton.SetPressed(!pane.disabled && pane.state == PaneExpanded);
-    navButton.ShowWidget(IsInNavBar(pane));
-    navButton.EnableWidget(!pane.disabled);
+    ButtonWidget* navButton = FindPart(*m_navBar, pane.navButton);
+    if (!navButton)
+        return;
+    navButton->SetPressed(!pane.disabled && pane.state == PaneExpanded);
+    navButton->ShowWidget(IsInNavBar(pane));
+    navButton->EnableWidget(!pane.disabled);
 }
 
 void MultiPaneCtrl::ShowAndLayOut(HWND paneWindow, bool show)

@@ -23,7 +23,7 @@ BEGIN_WIDGET_MAP(MultiPaneCtrl::NavBar, SkinEngine)
 END_WIDGET_MAP()
 
 MultiPaneCtrl::NavBar::NavBar(MultiPaneCtrl* owner)
-    : Child(L"Mirel - MultiPaneCtrl::NavBar", *owner, Slots::NavBackground)
+    : Child(L"Mirel - MultiPaneCtrl::NavBar", owner, Slots::NavBackground)
 {}
 
 void MultiPaneCtrl::NavBar::OnEngineCreate()
@@ -36,12 +36,21 @@ void MultiPaneCtrl::NavBar::OnEngineCreate()
 
 void MultiPaneCtrl::NavBar::OnEngineDestroy()
 {
-    m_moreButton.widget = nullptr;
-    for (auto& [id, pane] : m_owner.m_panes)
-        pane.navButton.widget = nullptr;
     // A pop-up belongs to the top-level window, so the system would keep it.
     m_toolTip.DestroyWindow();
     Child::OnEngineDestroy();
+}
+
+void MultiPaneCtrl::NavBar::RelinkWidgets()
+{
+    Relink(*this, m_moreButton);
+    for (auto& [id, pane] : Panes())
+        Relink(*this, pane.navButton);
+}
+
+bool MultiPaneCtrl::NavBar::HasRoomFor(std::uint64_t paneId) const
+{
+    return !GetWidget(NavButtonIds.firstWidget + paneId);
 }
 
 void MultiPaneCtrl::NavBar::AddButtonOf(Pane& pane)
@@ -72,15 +81,15 @@ void MultiPaneCtrl::NavBar::RecalcLayout(int redraw)
 
     const Metrics& metrics = m_owner.m_metrics;
     int x = client.right - metrics.navRightMargin;
-    const auto placeNext = [&](ButtonWidget* button, CSize size) {
+    const auto placeNext = [&](const PaneWidget<ButtonWidget>& part, CSize size) {
         x -= size.cx;
-        if (button)
+        if (ButtonWidget* button = FindPart(*this, part))
             button->SetWidgetRect(CRect(CPoint(x, (client.Height() - size.cy) / 2), size));
     };
-    placeNext(m_moreButton.widget, metrics.moreButton);
+    placeNext(m_moreButton, metrics.moreButton);
     for (int id = MaxPaneId; id >= 0; --id) {
-        if (const Pane* pane = m_owner.GetPane(id); pane && m_owner.IsInNavBar(*pane))
-            placeNext(pane->navButton.widget, metrics.navButton);
+        if (const Pane* pane = PaneOf(id); pane && m_owner.IsInNavBar(*pane))
+            placeNext(pane->navButton, metrics.navButton);
     }
     Refresh(redraw);
 }
@@ -98,8 +107,11 @@ void MultiPaneCtrl::NavBar::OnNavButton(std::uint32_t widgetId)
 
 void MultiPaneCtrl::NavBar::OnMoreButton()
 {
+    const ButtonWidget* button = FindPart(*this, m_moreButton);
+    if (!button)
+        return;
     MultiPaneRectNotify record{};
-    m_moreButton.widget->GetWidgetRect(&record.rect);
+    button->GetWidgetRect(&record.rect);
     ClientToScreen(&record.rect);
     NotifyParent(NavBarNotifyMoreButton, record.hdr);
 }
@@ -111,7 +123,7 @@ void MultiPaneCtrl::NavBar::OnToolTipNotify(UINT, NMHDR* header, LRESULT* result
     ScreenToClient(&point);
     const std::uint64_t widgetId = IsWindowVisible() ? HitTestWidget(point, TRUE) : NoId;
     *result = widgetId != NoId;
-    if (const Pane* pane = m_owner.GetPane(widgetId - NavButtonIds.firstWidget))
+    if (const Pane* pane = PaneOf(widgetId - NavButtonIds.firstWidget))
         request.text = pane->title.c_str();
 }
 

@@ -8,6 +8,9 @@
 #include <mirel/FontResource.h>
 #include <mirel/SplitterWidget.h>
 
+#include <algorithm>
+#include <array>
+
 namespace Tarn::Mirel {
 namespace {
 
@@ -43,17 +46,17 @@ bool ShowsTitle(const Pane& pane)
     return ShowsWindow(pane) || (!pane.disabled && pane.state == MultiPaneCtrl::PaneCollapsed);
 }
 
-void PlaceSplitter(Pane& pane, const PaneStack::Place& place, int fillHeight)
+void PlaceSplitter(SplitterWidget* splitter, Pane& pane, const PaneStack::Place& place, int fillHeight)
 {
-    SplitterWidget& splitter = *pane.splitter.widget;
-    pane.splitterShown = ShowsWindow(pane) && pane.rule != MultiPaneCtrl::ResizeFixed;
-    splitter.ShowWidget(pane.splitterShown);
+    pane.splitterShown = splitter && ShowsWindow(pane) && pane.rule != MultiPaneCtrl::ResizeFixed;
+    if (splitter)
+        splitter->ShowWidget(pane.splitterShown);
     if (!pane.splitterShown)
         return;
     pane.splitterRect = place.splitter;
-    splitter.SetWidgetRect(place.splitter);
-    splitter.SetRange(BoundedLength(pane.min), pane.fill ? fillHeight : BoundedLength(pane.max));
-    splitter.SetPos(place.ownHeight);
+    splitter->SetWidgetRect(place.splitter);
+    splitter->SetRange(BoundedLength(pane.min), pane.fill ? fillHeight : BoundedLength(pane.max));
+    splitter->SetPos(place.ownHeight);
 }
 
 PaneStack::Item StackItemOf(const Pane& pane)
@@ -70,11 +73,11 @@ PaneStack::Item StackItemOf(const Pane& pane)
 
 /// Hands the panes and the owner's sizes to the arithmetic of the stack.
 struct MultiPaneCtrl::ViewCtrl::Stacking {
-    static PaneStack Of(const ViewCtrl& view)
+    static PaneStack Of(ViewCtrl& view)
     {
         std::vector<PaneStack::Item> items;
-        items.reserve(view.m_owner.m_panes.size());
-        for (const auto& [id, pane] : view.m_owner.m_panes)
+        items.reserve(view.Panes().size());
+        for (const auto& [id, pane] : view.Panes())
             items.push_back(StackItemOf(pane));
         const Metrics& metrics = view.m_owner.m_metrics;
         return {view.ClientRect(),
@@ -102,8 +105,14 @@ BEGIN_WIDGET_MAP(MultiPaneCtrl::ViewCtrl, SkinEngine)
 END_WIDGET_MAP()
 
 MultiPaneCtrl::ViewCtrl::ViewCtrl(MultiPaneCtrl* owner)
-    : Child(L"Mirel - MultiPaneCtrl::ViewCtrl", *owner, Slots::Background)
+    : Child(L"Mirel - MultiPaneCtrl::ViewCtrl", owner, Slots::Background)
 {}
+
+bool MultiPaneCtrl::ViewCtrl::HasRoomFor(std::uint64_t paneId) const
+{
+    return std::ranges::none_of(std::array{ExpandIds, CollapseIds, MinimizeIds, SplitterIds},
+                                [&](PaneWidgetIds ids) { return GetWidget(ids.firstWidget + paneId); });
+}
 
 void MultiPaneCtrl::ViewCtrl::AddWidgetsOf(Pane& pane)
 {
@@ -125,13 +134,14 @@ void MultiPaneCtrl::ViewCtrl::RemoveWidgetsOf(const Pane& pane)
     Parts::Remove(*this, pane.splitter);
 }
 
-void MultiPaneCtrl::ViewCtrl::OnEngineDestroy()
+void MultiPaneCtrl::ViewCtrl::RelinkWidgets()
 {
-    for (auto& [id, pane] : m_owner.m_panes) {
-        pane.expandButton.widget = pane.collapseButton.widget = pane.minimizeButton.widget = nullptr;
-        pane.splitter.widget = nullptr;
+    for (auto& [id, pane] : Panes()) {
+        Relink(*this, pane.expandButton);
+        Relink(*this, pane.collapseButton);
+        Relink(*this, pane.minimizeButton);
+        Relink(*this, pane.splitter);
     }
-    Child::OnEngineDestroy();
 }
 
 CRect MultiPaneCtrl::ViewCtrl::ContentOf(const Pane& pane) const
@@ -169,13 +179,11 @@ void MultiPaneCtrl::ViewCtrl::PlacePanes()
 {
     const PaneStack stack = Stacking::Of(*this);
     auto place = stack.Places().begin();
-    for (auto& [id, pane] : m_owner.m_panes) {
+    for (auto& [id, pane] : Panes()) {
         if (ShowsTitle(pane))
             pane.rect = place->pane;
-        if (pane.splitter.widget) {
-            PlaceTitleButtons(pane);
-            PlaceSplitter(pane, *place, stack.FillHeight());
-        }
+        PlaceTitleButtons(pane);
+        PlaceSplitter(FindPart(*this, pane.splitter), pane, *place, stack.FillHeight());
         ++place;
     }
 }
@@ -184,19 +192,20 @@ void MultiPaneCtrl::ViewCtrl::PlaceTitleButtons(const Pane& pane) const
 {
     const Metrics& metrics = m_owner.m_metrics;
     const int right = pane.rect.right - metrics.titleRightMargin;
-    const auto place = [&](ButtonWidget* button, int width) {
-        button->SetWidgetRect({right - width, pane.rect.top, right, pane.rect.top + metrics.titleHeight});
+    const auto place = [&](const PaneWidget<ButtonWidget>& part, int width) {
+        if (ButtonWidget* button = FindPart(*this, part))
+            button->SetWidgetRect({right - width, pane.rect.top, right, pane.rect.top + metrics.titleHeight});
     };
-    place(pane.minimizeButton.widget, 0);
-    place(pane.collapseButton.widget, metrics.collapseWidth);
-    place(pane.expandButton.widget, metrics.expandWidth);
+    place(pane.minimizeButton, 0);
+    place(pane.collapseButton, metrics.collapseWidth);
+    place(pane.expandButton, metrics.expandWidth);
 }
 
 void MultiPaneCtrl::ViewCtrl::MovePaneWindows()
 {
     const LifeWatch self(*this);
     for (std::uint64_t id = 0; self && id <= MaxPaneId; ++id) {
-        const Pane* pane = m_owner.GetPane(id);
+        const Pane* pane = PaneOf(id);
         if (!pane || !ShowsWindow(*pane))
             continue;
         const CRect content = ContentOf(*pane);
@@ -206,7 +215,7 @@ void MultiPaneCtrl::ViewCtrl::MovePaneWindows()
 
 void MultiPaneCtrl::ViewCtrl::ExcludeCovered(CDC& dc)
 {
-    for (const auto& [id, pane] : m_owner.m_panes) {
+    for (const auto& [id, pane] : Panes()) {
         if (const CRect content = ContentOf(pane); ShowsWindow(pane) && !content.IsRectEmpty())
             dc.ExcludeClipRect(&content);
     }
@@ -214,7 +223,7 @@ void MultiPaneCtrl::ViewCtrl::ExcludeCovered(CDC& dc)
 
 void MultiPaneCtrl::ViewCtrl::DrawContent(CDC& dc)
 {
-    for (const auto& [id, pane] : m_owner.m_panes) {
+    for (const auto& [id, pane] : Panes()) {
         if (ShowsTitle(pane))
             DrawTitle(dc, pane);
     }
@@ -267,9 +276,9 @@ BOOL MultiPaneCtrl::ViewCtrl::OnSetCursor(CWnd* window, UINT hitTest, UINT messa
 
 const SplitterWidget* MultiPaneCtrl::ViewCtrl::SplitterAt(CPoint point) const
 {
-    for (const auto& [id, pane] : m_owner.m_panes) {
+    for (const auto& [id, pane] : Panes()) {
         if (pane.splitterShown && ::PtInRect(&pane.splitterRect, point))
-            return pane.splitter.widget;
+            return FindPart(*this, pane.splitter);
     }
     return nullptr;
 }
@@ -291,7 +300,10 @@ void MultiPaneCtrl::ViewCtrl::OnMinimizeButton(std::uint32_t widgetId)
 
 const Pane* MultiPaneCtrl::ViewCtrl::StoreDraggedSize(const tagNotifyMsgHdr& header)
 {
-    Pane* pane = m_owner.GetPane(header.widgetId - SplitterIds.firstWidget);
+    // Another widget in a splitter's place sends a record of its own.
+    if (!dynamic_cast<const SplitterWidget*>(GetWidget(header.widgetId)))
+        return nullptr;
+    Pane* pane = PaneOf(header.widgetId - SplitterIds.firstWidget);
     // In a very low view the range of a filling pane ends below 0.
     if (pane)
         pane->variableSize = std::max(reinterpret_cast<const WidgetValueNotify&>(header).value, 0);

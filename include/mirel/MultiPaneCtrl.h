@@ -119,7 +119,8 @@ public:
 
     enum PaneState : std::int32_t { PaneExpanded = 1, PaneCollapsed, PaneMinimized };
 
-    /// One of a pane's widgets. The pointer is null once the control's window is gone.
+    /// One of a pane's widgets. The pointer is the widget of that class that its window holds under the id,
+    /// or null: a host that holds the view or the nav bar may remove it, or put another in its place.
     template <class WidgetClass>
     struct PaneWidget {
         std::uint64_t widgetId = NoId;
@@ -254,18 +255,30 @@ private:
 };
 
 /// What the view and the nav bar share. They keep no panes, sizes or skin of their own, but read the owner's.
+/// One made without an owner, or one that is not its owner's own child, shows no panes.
 class MIREL_API MultiPaneCtrl::Child : public SkinnedControl<> {
     DECLARE_MESSAGE_MAP()
 
 public:
     ~Child() override;
 
+private:
+    /// Takes the owner's place when there is none.
+    std::unique_ptr<MultiPaneCtrl> m_standIn;
+
 protected:
     struct Parts;
 
-    Child(const wchar_t* windowClass, MultiPaneCtrl& owner, std::uint64_t backgroundSlot);
+    Child(const wchar_t* windowClass, MultiPaneCtrl* owner, std::uint64_t backgroundSlot);
 
     virtual void RecalcLayout(int redraw) = 0;
+    /// Sets the widget pointers of the panes from what the window holds.
+    virtual void RelinkWidgets() {}
+    virtual bool IsOwnersChild() const { return false; }
+    /// The owner's panes, or none.
+    std::map<std::uint64_t, Pane>& Panes();
+    const std::map<std::uint64_t, Pane>& Panes() const;
+    Pane* PaneOf(std::uint64_t id);
     /// Takes what other windows cover out of the painting.
     virtual void ExcludeCovered(CDC&) {}
     /// Between the background and the widgets.
@@ -281,8 +294,12 @@ protected:
 private:
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT type, int cx, int cy);
+    void OnAddWidget(Widget* widget) override;
+    void OnRemoveWidget(Widget* widget) override;
+    void OnRemoveAllWidgets() override;
 
     std::uint64_t m_backgroundSlot;
+    std::map<std::uint64_t, Pane> m_noPanes;
     SkinResourcePool m_skins;
 };
 
@@ -294,7 +311,7 @@ class MIREL_API MultiPaneCtrl::ViewCtrl : public Child {
     DECLARE_WIDGET_MAP()
 
 public:
-    /// The owner must outlive the view.
+    /// The owner must outlive the view. The view shows panes only as the owner's own child window.
     explicit ViewCtrl(MultiPaneCtrl* owner);
 
     /// Places the panes, their windows, buttons and splitters, and sets the scroll bar; with `redraw` it
@@ -305,6 +322,7 @@ private:
     friend class MultiPaneCtrl;
     struct Stacking;
 
+    bool HasRoomFor(std::uint64_t paneId) const;
     void AddWidgetsOf(Pane& pane);
     void RemoveWidgetsOf(const Pane& pane);
 
@@ -314,11 +332,12 @@ private:
     void PlaceTitleButtons(const Pane& pane) const;
     void MovePaneWindows();
 
+    void RelinkWidgets() override;
+    bool IsOwnersChild() const override { return m_owner.m_view.get() == this; }
     void ExcludeCovered(CDC& dc) override;
     void DrawContent(CDC& dc) override;
     void DrawTitle(CDC& dc, const Pane& pane);
 
-    void OnEngineDestroy() override;
     afx_msg void OnVScroll(UINT code, UINT thumb, CScrollBar* bar);
     afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     const SplitterWidget* SplitterAt(CPoint point) const;
@@ -339,7 +358,7 @@ class MIREL_API MultiPaneCtrl::NavBar : public Child {
     DECLARE_WIDGET_MAP()
 
 public:
-    /// The owner must outlive the nav bar.
+    /// The owner must outlive the nav bar. The nav bar shows panes only as the owner's own child window.
     explicit NavBar(MultiPaneCtrl* owner);
 
     /// Lines the buttons up from the right; with `redraw` it repaints at once. Does nothing without the
@@ -351,9 +370,12 @@ public:
 private:
     friend class MultiPaneCtrl;
 
+    bool HasRoomFor(std::uint64_t paneId) const;
     void AddButtonOf(Pane& pane);
     void RemoveButtonOf(const Pane& pane);
     void SetToolTipSkin(SkinResource* skin) { m_toolTip.SetSkinResource(skin); }
+    void RelinkWidgets() override;
+    bool IsOwnersChild() const override { return m_owner.m_navBar.get() == this; }
 
     void OnEngineCreate() override;
     void OnEngineDestroy() override;

@@ -117,6 +117,14 @@ TEST_F(CustomDropTest, APressOnTheButtonThatClicksNothingClosesIt)
     }
 }
 
+TEST_F(CustomDropTest, OnlyAPressOnTheButtonKeepsItOpen)
+{
+    Create();
+    ExpectEachCloses<ChoicePanel>(*control, ActivationsWithoutAPress());
+    ExpectEachCloses<ChoicePanel>(*control, CaptureLosses(*control));
+    ExpectEachCloses<ChoicePanel>(*control, PressesOnADeadButton(*control->GetWidget(DropButtonId)));
+}
+
 TEST_F(CustomDropTest, TheFaceShowsThePanelsTextBesideTheButton)
 {
     Create();

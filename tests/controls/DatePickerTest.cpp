@@ -248,6 +248,13 @@ TEST_F(DatePickerTest, ASecondClickOnTheButtonShowsThePickersDateAgain)
     EXPECT_FALSE(CalendarPanel::IsOpen());
 }
 
+TEST_F(DatePickerTest, OnlyAPressOnTheButtonKeepsItOpen)
+{
+    ExpectEachCloses<CalendarPanel>(*picker, ActivationsWithoutAPress());
+    ExpectEachCloses<CalendarPanel>(*picker, CaptureLosses(*picker));
+    ExpectEachCloses<CalendarPanel>(*picker, PressesOnADeadButton(*picker->GetWidget(DropButtonId)));
+}
+
 TEST_F(DatePickerTest, ADayBeyondItsYearsIsReportedAsTheFieldsShowIt)
 {
     mouse.Click(onButton);

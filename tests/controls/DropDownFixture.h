@@ -4,6 +4,10 @@
 
 #include <mirel/Application.h>
 #include <mirel/DropPanelBase.h>
+#include <mirel/Widget.h>
+
+#include <functional>
+#include <vector>
 
 namespace Tarn::Testing {
 
@@ -58,6 +62,81 @@ protected:
                           SWP_NOSIZE | SWP_NOZORDER);
         PumpMessages();
     }
+
+    using Steps = std::vector<std::function<void()>>;
+
+    /// Opens the panel with a click on the drop button before each step, and expects the step to close it
+    /// and to leave neither the main window nor the control hooked. A button still held is then let go
+    /// where nothing is.
+    template <class PanelClass>
+    void ExpectEachCloses(HWND control, const Steps& steps)
+    {
+        const LONG_PTR procedure = ::GetWindowLongPtr(control, GWLP_WNDPROC);
+        for (std::size_t row = 0; row < steps.size(); ++row) {
+            mouse.Click(onButton);
+            ASSERT_TRUE(PanelClass::IsOpen()) << row;
+            steps[row]();
+            EXPECT_FALSE(PanelClass::IsOpen()) << row;
+            EXPECT_FALSE(MainWindowIsHooked()) << row;
+            EXPECT_EQ(::GetWindowLongPtr(control, GWLP_WNDPROC), procedure) << row;
+            if (::GetKeyState(VK_LBUTTON) < 0)
+                mouse.Release(elsewhere);
+        }
+    }
+
+    /// The pointer rests on the drop button while the main window becomes active by other means than a
+    /// press there.
+    Steps ActivationsWithoutAPress()
+    {
+        return {[this] { ::SetActiveWindow(host); }, [this] { ::SetForegroundWindow(host); },
+                // A message box that closes gives the activation back to its owner.
+                [this] {
+                    CWnd box;
+                    box.CreateEx(0, L"Static", L"", WS_POPUP | WS_VISIBLE, CRect(400, 300, 500, 350), &host,
+                                 0);
+                    box.SetActiveWindow();
+                    PumpMessages();
+                    box.DestroyWindow();
+                    PumpMessages();
+                }};
+    }
+
+    /// A press on the drop button loses the capture before it is let go elsewhere.
+    Steps CaptureLosses(HWND control)
+    {
+        const auto pressAndLose = [this](std::function<void()> lose) {
+            return [this, lose] {
+                mouse.Press(onButton);
+                lose();
+                PumpMessages();
+                mouse.Release(elsewhere);
+                // What took the capture is done with it.
+                ::ReleaseCapture();
+            };
+        };
+        return {pressAndLose([] { ::ReleaseCapture(); }),
+                pressAndLose([control] { ::SendMessage(control, WM_CANCELMODE, 0, 0); }),
+                // As a menu does.
+                pressAndLose([this] { host.SetCapture(); })};
+    }
+
+    /// A press on a drop button that cannot be clicked closes the panel before it is let go.
+    Steps PressesOnADeadButton(Mirel::Widget& button)
+    {
+        const auto press = [this, &button](std::function<void()> kill) {
+            return [this, &button, kill] {
+                kill();
+                mouse.Press(onButton);
+                button.EnableWidget(TRUE);
+                button.ShowWidget(TRUE);
+            };
+        };
+        return {press([&button] { button.EnableWidget(FALSE); }),
+                press([&button] { button.ShowWidget(FALSE); })};
+    }
+
+    /// The drop button is the control's first widget.
+    static constexpr std::uint64_t DropButtonId = 1;
 
     Mirel::Application app;
     const CRect place{10, 10, 310, 50};

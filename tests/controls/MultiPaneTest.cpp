@@ -1,6 +1,7 @@
 #include "support/WindowTest.h"
 
 #include <mirel/ButtonWidget.h>
+#include <mirel/LabelWidget.h>
 #include <mirel/MultiPaneCtrl.h>
 #include <mirel/SplitterWidget.h>
 #include <mirel/ToolTipCtrl.h>
@@ -426,6 +427,145 @@ TEST_F(MultiPaneTest, AHostLaysOutTheViewAndTheNavBarItself)
     navButton.GetWidgetRect(&button);
     EXPECT_EQ(button, CRect(165, 5, 189, 25));
     EXPECT_EQ(PixelAt({170, 305}), SlotColor(Slots::NavButtonSticky));
+}
+
+// The widget ids of pane 0, and of the more button.
+constexpr std::uint64_t ExpandButton0 = 152, CollapseButton0 = 203, MinimizeButton0 = 254, Splitter0 = 358;
+constexpr std::uint64_t MoreButtonId = 306, NavButton0 = 307;
+
+/// What a host that holds the view and the nav bar may do to them behind the control's back.
+struct ChildMeddling {
+    const char* name;
+    std::function<void(MultiPaneCtrl::ViewCtrl&, MultiPaneCtrl::NavBar&)> meddle;
+};
+
+template <class WidgetClass>
+WidgetClass* NewWidget(std::uint64_t id)
+{
+    auto* widget = new WidgetClass;
+    widget->Create(id, RECT{}, nullptr, nullptr);
+    return widget;
+}
+
+class MultiPaneChildrenTest : public MultiPaneTest, public testing::WithParamInterface<ChildMeddling> {};
+
+TEST_P(MultiPaneChildrenTest, TheControlGoesOnWorking)
+{
+    Create(MultiPaneStyleNavAll);
+    Add(0, 100, PaneExpanded, ResizeVariable);
+    Add(1, 100, PaneCollapsed);
+    auto& view = dynamic_cast<MultiPaneCtrl::ViewCtrl&>(View());
+    auto& navBar = dynamic_cast<MultiPaneCtrl::NavBar&>(NavBar());
+    GetParam().meddle(view, navBar);
+    // A derived class finds what the windows hold.
+    const MultiPaneCtrl::Pane& pane = *panes->GetPane(0);
+    EXPECT_EQ(pane.collapseButton.widget, dynamic_cast<ButtonWidget*>(view.GetWidget(CollapseButton0)));
+    EXPECT_EQ(pane.splitter.widget, dynamic_cast<SplitterWidget*>(view.GetWidget(Splitter0)));
+    EXPECT_EQ(pane.navButton.widget, dynamic_cast<ButtonWidget*>(navBar.GetWidget(NavButton0)));
+
+    view.RecalcLayout(TRUE);
+    navBar.RecalcLayout(TRUE);
+    for (const int on : {TRUE, FALSE}) {
+        panes->ExpandPane(0, on);
+        panes->MinimizePane(1, on);
+        panes->DisablePane(0, on);
+    }
+    panes->SetPaneVariableSize(0, 120);
+    for (const CPoint point : {FirstTitleButton, LastNavButton, MoreButton})
+        mouse.Click(point);
+    mouse.Drag({50, 142}, {50, 160});
+    mouse.MoveTo({50, 142});
+    EXPECT_EQ(::GetCapture(), nullptr);
+
+    // New panes take the places of the old ones, with widgets of their own.
+    panes->RemoveAllPanes();
+    ASSERT_TRUE(Add(0, 100));
+    EXPECT_EQ(RectOf(windows[0]), CRect(0, 20, 200, 100));
+    mouse.Click(FirstTitleButton);
+    EXPECT_EQ(StateOf(0), PaneCollapsed);
+    mouse.Click(LastNavButton);
+    EXPECT_EQ(StateOf(0), PaneExpanded);
+}
+
+const ChildMeddling Meddlings[] = {
+    {"ViewRemovesAll", [](auto& view, auto&) { view.RemoveAllWidgets(); }},
+    {"NavBarRemovesAll", [](auto&, auto& navBar) { navBar.RemoveAllWidgets(); }},
+    {"EachRemoved",
+     [](auto& view, auto& navBar) {
+         for (const auto id : {ExpandButton0, CollapseButton0, MinimizeButton0, Splitter0})
+             view.RemoveWidget(id, TRUE);
+         navBar.RemoveWidget(NavButton0, TRUE);
+         navBar.RemoveWidget(MoreButtonId, TRUE);
+     }},
+    {"HandedOutAndDeleted",
+     [](auto& view, auto& navBar) {
+         delete view.RemoveWidget(Splitter0, FALSE);
+         delete view.RemoveWidget(CollapseButton0, FALSE);
+         delete navBar.RemoveWidget(NavButton0, FALSE);
+     }},
+    {"OthersInTheirPlaces",
+     [](auto& view, auto& navBar) {
+         view.RemoveWidget(Splitter0, TRUE);
+         view.AddWidget(NewWidget<LabelWidget>(Splitter0));
+         view.RemoveWidget(CollapseButton0, TRUE);
+         view.AddWidget(NewWidget<LabelWidget>(CollapseButton0));
+         navBar.RemoveWidget(MoreButtonId, TRUE);
+         navBar.AddWidget(NewWidget<ButtonWidget>(MoreButtonId));
+     }},
+    // The panes' windows go with the view's.
+    {"WindowsMadeAgain",
+     [](auto& view, auto& navBar) {
+         CWnd* control = view.GetParent();
+         view.DestroyWindow();
+         navBar.DestroyWindow();
+         view.Create(MultiPaneCtrl::ViewId, control, CRect(0, 0, 200, 300), nullptr, nullptr);
+         navBar.Create(MultiPaneCtrl::NavBarId, control, CRect(0, 300, 200, 330), nullptr, nullptr);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(HostsMeddling, MultiPaneChildrenTest, testing::ValuesIn(Meddlings),
+                         [](const testing::TestParamInfo<ChildMeddling>& info) { return info.param.name; });
+
+TEST_F(MultiPaneTest, AHostsWidgetInAPanesPlaceKeepsThePaneOut)
+{
+    Create(MultiPaneStyleNavAll);
+    auto& view = dynamic_cast<MultiPaneCtrl::ViewCtrl&>(View());
+    auto& navBar = dynamic_cast<MultiPaneCtrl::NavBar&>(NavBar());
+    view.AddWidget(NewWidget<LabelWidget>(Splitter0 + 1));
+    navBar.AddWidget(NewWidget<LabelWidget>(NavButton0 + 2));
+    EXPECT_FALSE(Add(1, 100));
+    EXPECT_FALSE(Add(2, 100));
+    EXPECT_FALSE(panes->IsExistPane(1) || panes->IsExistPane(2));
+    EXPECT_TRUE(Add(3, 100));
+}
+
+TEST_F(MultiPaneTest, AViewOrNavBarThatIsNotItsOwnersShowsNoPanes)
+{
+    Create(MultiPaneStyleNavAll);
+    Add(0, 100);
+    const auto use = [&](auto& child) {
+        ASSERT_TRUE(child.Create(1, &host, CRect(220, 0, 400, 100), skin, nullptr));
+        child.RecalcLayout(TRUE);
+        mouse.Click({300, 50});
+        MSG message{child, WM_MOUSEMOVE, 0, MAKELPARAM(80, 50), 0, {80, 50}};
+        child.PreTranslateMessage(&message);
+        child.DestroyWindow();
+    };
+    MultiPaneCtrl::ViewCtrl ownerlessView(nullptr);
+    MultiPaneCtrl::NavBar ownerlessNavBar(nullptr);
+    MultiPaneCtrl::ViewCtrl secondView(panes.get());
+    MultiPaneCtrl::NavBar secondNavBar(panes.get());
+    use(ownerlessView);
+    use(ownerlessNavBar);
+    use(secondView);
+    use(secondNavBar);
+
+    EXPECT_EQ(RectOf(windows[0]), CRect(0, 20, 200, 100));
+    CRect button;
+    panes->GetPane(0)->navButton.widget->GetWidgetRect(&button);
+    EXPECT_EQ(button, CRect(165, 5, 189, 25));
+    mouse.Click(FirstTitleButton);
+    EXPECT_EQ(StateOf(0), PaneCollapsed);
 }
 
 TEST_F(MultiPaneTest, OnlyPaneButtonsHaveATipWhichGoesWithTheControl)
