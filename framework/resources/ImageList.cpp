@@ -2,18 +2,20 @@
 
 #include "framework/resources/Dib24.h"
 #include "framework/resources/Gdi.h"
+#include "framework/resources/PictureSize.h"
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 namespace Tarn::Mirel {
 namespace {
 
-/// It has no alpha channel, which a system image list would obey in place of the mask.
+/// The cells side by side. It has no alpha channel, which a system image list would obey in place of the
+/// mask. None where it would hold more pixels than the library allows any picture, and none for no cells.
 GdiHandle<HBITMAP> CreateStrip(CSize cell, std::uint64_t count)
 {
-    if (count == 0 || cell.cx <= 0 || count > static_cast<std::uint64_t>(INT_MAX / cell.cx))
+    if (cell.cx <= 0 || count > static_cast<std::uint64_t>(MaxPicturePixels / cell.cx) ||
+        !IsPlausiblePictureSize(cell.cx * static_cast<std::int64_t>(count), cell.cy))
         return nullptr;
     const BITMAPINFO format = Dib24::Describe(cell.cx * static_cast<int>(count), cell.cy);
     void* bits = nullptr;
@@ -111,14 +113,19 @@ int ImageList::GetMFCImageList(CImageList& list, COLORREF mask)
 {
     if (!m_created)
         return 0;
+    GdiHandle<HBITMAP> strip;
+    if (!m_images.empty()) {
+        strip = CreateStrip(m_cell, GetImageCount());
+        if (!strip)
+            return 0;  // The target stays as it was.
+        DrawStrip(strip.get(), mask);
+        RestoreMaskColor(strip.get(), mask);
+    }
     list.DeleteImageList();
     if (!list.Create(m_cell.cx, m_cell.cy, ILC_COLORDDB | ILC_MASK, static_cast<int>(GetImageCount()), 1))
         return 0;
-    if (const auto strip = CreateStrip(m_cell, GetImageCount())) {
-        DrawStrip(strip.get(), mask);
-        RestoreMaskColor(strip.get(), mask);
+    if (strip)
         ::ImageList_AddMasked(list, strip.get(), mask);
-    }
     return list.GetImageCount() > 0;
 }
 

@@ -45,7 +45,9 @@ public:
 
     /// Makes `list` anew as a system image list with the same pictures. They are drawn over the colour
     /// `mask`, which then becomes transparent; half-transparent edges keep a tint of it, so choose one close
-    /// to the control's background. Returns 0 when `list` ends up without images.
+    /// to the control's background. Returns 0 when `list` ends up without images. The pictures lie side by
+    /// side in one picture first, which may have 8192 × 8192 pixels at most: for more, the result is 0 and
+    /// `list` stays as it was.
     int GetMFCImageList(CImageList& list, COLORREF mask);
 
 private:

@@ -138,5 +138,44 @@ TEST_F(ImageListTest, ConvertsToASystemListThatIsClearWhereTheImagesAre)
     EXPECT_EQ(converted.GetImageCount(), 0);
 }
 
+TEST_F(ImageListTest, RefusesMoreThanAPictureMayHoldAndKeepsTheTarget)
+{
+    struct Case {
+        CSize cell;
+        int images;
+        int converted;
+    };
+    // Side by side in one picture, of at most 8192 × 8192 pixels.
+    const Case cases[] = {
+        {{30000, 30000}, 1, 0}, {{26000, 26000}, 1, 0}, {{8193, 4096}, 2, 0}, {{8192, 4096}, 2, 1}};
+    Insert(0, Colors::Green);
+    for (const auto& [cell, images, converted] : cases) {
+        CImageList target;
+        list.GetMFCImageList(target, Colors::Magenta);
+        const HIMAGELIST before = target.GetSafeHandle();
+        ImageList large;
+        large.Create(cell.cx, cell.cy);
+        const COLORREF colors[] = {Colors::Red, Colors::Blue};
+        for (int image = 0; image < images; ++image)
+            large.AddImage(new SkinColorImage(colors[image]));
+
+        EXPECT_EQ(large.GetMFCImageList(target, Colors::Magenta), converted) << cell.cx;
+        int cx = 0;
+        int cy = 0;
+        ::ImageList_GetIconSize(target, &cx, &cy);
+        const CSize size(cx, cy);
+        if (!converted) {
+            EXPECT_EQ(std::tuple(target.GetSafeHandle(), target.GetImageCount(), size),
+                      std::tuple(before, 1, CSize(8, 6)));
+            continue;
+        }
+        EXPECT_EQ(std::tuple(target.GetImageCount(), size), std::tuple(images, cell));
+        // The last pixel of the first cell, and the first of the second.
+        target.Draw(&dc, 0, {1 - size.cx, 1 - size.cy}, ILD_NORMAL);
+        target.Draw(&dc, 1, {1, 1}, ILD_NORMAL);
+        EXPECT_EQ(std::pair(canvas.At({0, 0}), canvas.At({1, 1})), std::pair(Colors::Red, Colors::Blue));
+    }
+}
+
 }  // namespace
 }  // namespace Tarn::Mirel
