@@ -370,6 +370,39 @@ double TimeLoading(int count)
 const FreshWork largeLoad("large-load", [] { return TimeLoading(1'000'000); });
 const FreshWork smallLoad("small-load", [] { return TimeLoading(100'000); });
 
+/// Sets that many bookmarks one at a time and removes them all, each offered to the parent first. They come
+/// from ten cameras, one camera after the other and each in the order of time, so that every camera after the
+/// first puts its bookmarks between those of the others.
+double TimeBookmarks(int count)
+{
+    constexpr int Cameras = 10;
+    Stage stage;
+    BusyTimeline timeline(stage.host, stage.skin, 1, 0);
+    std::int64_t midnight = 0;
+    timeline.GetDate(midnight);
+    const std::int64_t spacing = TicksPerDay / count;
+    std::vector<TimelineCtrl::Bookmark> bookmarks(count);
+    for (int index = 0; index < count; ++index) {
+        const int camera = index / (count / Cameras);
+        const int turn = index % (count / Cameras);
+        bookmarks[index].id = {2, static_cast<std::uint64_t>(index)};
+        bookmarks[index].time = midnight + (std::int64_t{turn} * Cameras + camera) * spacing;
+    }
+    const double seconds = TimeOnce({[&] {
+        for (const TimelineCtrl::Bookmark& bookmark : bookmarks) {
+            if (!timeline.SetBookmark(bookmark, FALSE))
+                throw std::runtime_error("a bookmark was refused");
+        }
+        timeline.RemoveAllBookmarks(FALSE);
+    }});
+    if (timeline.GetBookmarkCount() != 0 || stage.host.notifications.size() != bookmarks.size())
+        throw std::runtime_error("the bookmarks were not all offered and removed");
+    return seconds;
+}
+
+const FreshWork manyBookmarks("many-bookmarks", [] { return TimeBookmarks(1'000'000); });
+const FreshWork fewerBookmarks("fewer-bookmarks", [] { return TimeBookmarks(100'000); });
+
 Result CompareZoomedScrolling()
 {
     const int peakBefore = PeakMemoryMegabytes();
@@ -391,6 +424,7 @@ Result CompareZoomedScrolling()
 const Benchmark repaint("timeline-repaint", CompareRepainting);
 const Benchmark rebuild("timeline-rebuild", CompareRebuilding);
 const Benchmark load("timeline-load", [] { return Compare(largeLoad, smallLoad); });
+const Benchmark bookmarks("timeline-bookmarks", [] { return Compare(manyBookmarks, fewerBookmarks); });
 const Benchmark zoomed("timeline-zoomed", CompareZoomedScrolling, Benchmark::Process::OwnProcess);
 
 }  // namespace

@@ -13,26 +13,12 @@ bool ComesBefore(const Bookmark& left, const Bookmark& right)
     return std::tie(left.time, left.id) < std::tie(right.time, right.id);
 }
 
-template <class List>
-auto* WithId(List& bookmarks, const Guid& id)
+const Bookmark* TopmostAt(const Timeline::BookmarkList& bookmarks, POINT point)
 {
-    const auto found = std::ranges::find(bookmarks, id, &Bookmark::id);
-    return found == bookmarks.end() ? nullptr : &*found;
-}
-
-const Bookmark* TopmostAt(const std::deque<Bookmark>& bookmarks, POINT point)
-{
-    const auto found = std::find_if(bookmarks.rbegin(), bookmarks.rend(), [&](const Bookmark& bookmark) {
-        return ::PtInRect(&bookmark.rect, point);
-    });
-    return found == bookmarks.rend() ? nullptr : &*found;
-}
-
-std::vector<Guid> IdsOf(const std::deque<Bookmark>& bookmarks)
-{
-    std::vector<Guid> ids(bookmarks.size());
-    std::ranges::transform(bookmarks, ids.begin(), &Bookmark::id);
-    return ids;
+    const auto fromTop = bookmarks.InOrder() | std::views::reverse;
+    const auto found = std::ranges::find_if(
+        fromTop, [&](const Bookmark& bookmark) { return ::PtInRect(&bookmark.rect, point); });
+    return found == fromTop.end() ? nullptr : &*found;
 }
 
 int CopyOut(const Bookmark* found, Bookmark& copy)
@@ -46,19 +32,19 @@ int CopyOut(const Bookmark* found, Bookmark& copy)
 
 std::uint64_t TimelineCtrl::GetBookmarkCount() const
 {
-    return m_state->bookmarks.size();
+    return m_state->bookmarks.Count();
 }
 
 int TimelineCtrl::GetBookmark(const Guid& id, Bookmark& bookmark) const
 {
-    return FindBookmark(m_state->bookmarks, id, bookmark);
+    return CopyOut(m_state->bookmarks.Find(id), bookmark);
 }
 
 int TimelineCtrl::GetAllBookmarks(std::deque<Bookmark>& bookmarks) const
 {
-    if (m_state->bookmarks.empty())
+    if (m_state->bookmarks.Empty())
         return 0;
-    bookmarks = m_state->bookmarks;
+    bookmarks = m_state->bookmarks.Copy();
     return 1;
 }
 
@@ -70,7 +56,8 @@ int TimelineCtrl::FindBookmark(CPoint point, Bookmark& bookmark)
 int TimelineCtrl::FindBookmark(const std::deque<Bookmark>& bookmarks, const Guid& id,
                                Bookmark& bookmark) const
 {
-    return CopyOut(WithId(bookmarks, id), bookmark);
+    const auto found = std::ranges::find(bookmarks, id, &Bookmark::id);
+    return CopyOut(found == bookmarks.end() ? nullptr : &*found, bookmark);
 }
 
 int TimelineCtrl::PtInBookmark(const CPoint& point) const
@@ -89,19 +76,11 @@ int TimelineCtrl::SetBookmark(const Bookmark& bookmark, int redraw)
     if (!m_state->axis.day.Contains(bookmark.time))
         return 0;
 
-    std::deque<Bookmark>& bookmarks = m_state->bookmarks;
     Bookmark stored = bookmark;
     stored.state = 0;
-    if (stored.id.None()) {
+    if (stored.id.None())
         stored.id.Generate();
-    } else if (const auto earlier = std::ranges::find(bookmarks, stored.id, &Bookmark::id);
-               earlier != bookmarks.end()) {
-        stored.state = earlier->state;
-        stored.rect = earlier->rect;
-        bookmarks.erase(earlier);
-    }
-    const auto place = std::ranges::upper_bound(bookmarks, stored, ComesBefore);
-    bookmarks.insert(place, std::move(stored));
+    m_state->bookmarks.Set(std::move(stored));
 
     if (redraw)
         Redraw();
@@ -141,11 +120,11 @@ bool TimelineCtrl::RequestBookmarkBit(Guid id, std::uint32_t bit, bool set)
     const auto withBit = [&](std::uint32_t state) { return set ? state | bit : state & ~bit; };
     const LifeWatch self(*this);
     Bookmark copy;
-    if (!FindBookmark(m_state->bookmarks, id, copy) ||
+    if (!CopyOut(m_state->bookmarks.Find(id), copy) ||
         !SetBookmarkState(copy, copy.state, withBit(copy.state)) || !self.Exists())
         return false;
 
-    Bookmark* bookmark = WithId(m_state->bookmarks, id);
+    Bookmark* bookmark = m_state->bookmarks.Find(id);
     if (bookmark)
         bookmark->state = withBit(bookmark->state);
     return bookmark != nullptr;
@@ -153,7 +132,7 @@ bool TimelineCtrl::RequestBookmarkBit(Guid id, std::uint32_t bit, bool set)
 
 int TimelineCtrl::SelectBookmark(const Guid& id, int select, int redraw)
 {
-    if (!WithId(m_state->bookmarks, id))
+    if (!m_state->bookmarks.Find(id))
         return 0;
     if (RequestBookmarkBit(id, TimelineBookmarkSelected, select) && redraw)
         Redraw();
@@ -162,10 +141,10 @@ int TimelineCtrl::SelectBookmark(const Guid& id, int select, int redraw)
 
 int TimelineCtrl::SelectAllBookmarks(int select, int redraw)
 {
-    if (m_state->bookmarks.empty())
+    if (m_state->bookmarks.Empty())
         return 0;
     const LifeWatch self(*this);
-    for (const Guid& id : IdsOf(m_state->bookmarks)) {
+    for (const Guid& id : m_state->bookmarks.Ids()) {
         RequestBookmarkBit(id, TimelineBookmarkSelected, select);
         if (!self)
             return 1;
@@ -178,20 +157,20 @@ int TimelineCtrl::SelectAllBookmarks(int select, int redraw)
 /// False when the parent keeps the bookmark.
 bool TimelineCtrl::OfferBookmarkRemoval(Guid id)
 {
-    const Bookmark* offered = WithId(m_state->bookmarks, id);
+    const Bookmark* offered = m_state->bookmarks.Find(id);
     if (!offered)
         return true;
     const LifeWatch self(*this);
     if (!ParentAllows(TimelineNotifyBookmarkRemoving, id, 0, offered->state))
         return false;
     if (self.Exists())
-        std::erase_if(m_state->bookmarks, [&](const Bookmark& bookmark) { return bookmark.id == id; });
+        m_state->bookmarks.Erase(id);
     return true;
 }
 
 int TimelineCtrl::RemoveBookmark(const Guid& id, int redraw)
 {
-    if (!WithId(m_state->bookmarks, id))
+    if (!m_state->bookmarks.Find(id))
         return 1;
     const LifeWatch self(*this);
     if (!OfferBookmarkRemoval(id))
@@ -204,7 +183,7 @@ int TimelineCtrl::RemoveBookmark(const Guid& id, int redraw)
 void TimelineCtrl::RemoveAllBookmarks(int redraw)
 {
     const LifeWatch self(*this);
-    for (const Guid& id : IdsOf(m_state->bookmarks)) {
+    for (const Guid& id : m_state->bookmarks.Ids()) {
         OfferBookmarkRemoval(id);
         if (!self)
             return;
@@ -215,12 +194,12 @@ void TimelineCtrl::RemoveAllBookmarks(int redraw)
 
 int TimelineCtrl::OnBookmarkMouseMove(CPoint& point)
 {
-    const std::deque<Bookmark>& bookmarks = m_state->bookmarks;
+    const Timeline::BookmarkList& bookmarks = m_state->bookmarks;
     const Bookmark* hovered = TopmostAt(bookmarks, point);
     const bool over = hovered != nullptr;
 
     std::vector<std::pair<Guid, bool>> changes;
-    for (const Bookmark& bookmark : bookmarks) {
+    for (const Bookmark& bookmark : bookmarks.InOrder()) {
         const bool hover = &bookmark == hovered;
         if (hover != ((bookmark.state & TimelineBookmarkHover) != 0))
             changes.emplace_back(bookmark.id, hover);

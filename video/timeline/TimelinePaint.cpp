@@ -146,7 +146,7 @@ void TimelineCtrl::OnDrawBookmark(CDC* dc, SkinResource* skin, CRect body, CRect
     const LinePen dotted(*dc, orientation, BookmarkLineColor, PS_DOT);
     dc->SetBkMode(TRANSPARENT);
 
-    for (Bookmark& bookmark : m_state->bookmarks) {
+    for (Bookmark& bookmark : m_state->bookmarks.InOrder()) {
         const auto position = m_state->axis.PositionOf(bookmark.time);
         if (!position) {
             bookmark.rect = {};

@@ -2,6 +2,7 @@
 
 #include "framework/resources/SkinDrawing.h"
 #include "video/timeline/BodyPicture.h"
+#include "video/timeline/BookmarkList.h"
 #include "video/timeline/ChannelList.h"
 #include "video/timeline/DayAxis.h"
 #include "video/timeline/Headers.h"
@@ -69,7 +70,7 @@ struct TimelineCtrl::State {
     DrawLock drawLock;
 
     // Bookmarks
-    std::deque<Bookmark> bookmarks;
+    Timeline::BookmarkList bookmarks;
     /// The notifications that the parent is handling: code, bookmark and new state.
     std::set<std::tuple<int, Guid, std::uint32_t>> openQuestions;
 

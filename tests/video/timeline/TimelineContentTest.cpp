@@ -148,6 +148,55 @@ TEST_P(TimelineContentTest, TheParentCanRefuseBookmarkChanges)
                                         std::tuple(TimelineNotifyBookmarkRemoving, 0, 2)));
 }
 
+TEST_P(TimelineContentTest, EachBookmarkIsAskedAboutOnceInTheirOrder)
+{
+    for (const auto& [number, hours] : {std::pair(1, 9.0), {3, 5.0}, {2, 5.0}, {4, 0.5}})
+        AddBookmark(number, hours);
+    std::vector<std::pair<int, std::uint64_t>> asked;
+    host.onNotify = [&](NMHDR& header) {
+        const auto& record = RecordOf<TimelineBookmarkNotify>(header);
+        asked.emplace_back(header.code, record.id.low);
+        return record.id.low == 3;
+    };
+
+    timeline->SelectAllBookmarks(TRUE, TRUE);
+    timeline->RemoveAllBookmarks(TRUE);
+    constexpr int Changing = TimelineNotifyBookmarkStateChanging;
+    constexpr int Removing = TimelineNotifyBookmarkRemoving;
+    EXPECT_THAT(asked, ElementsAre(std::pair(Changing, 4), std::pair(Changing, 2), std::pair(Changing, 3),
+                                   std::pair(Changing, 1), std::pair(Removing, 4), std::pair(Removing, 2),
+                                   std::pair(Removing, 3), std::pair(Removing, 1)));
+    std::deque<Bookmark> left;
+    timeline->GetAllBookmarks(left);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(std::pair(left[0].id.low, left[0].state), std::pair(std::uint64_t{3}, 0u));
+}
+
+/// Those that the parent adds meanwhile stay, even under the id of one that it was asked about already.
+TEST_P(TimelineContentTest, RemovingAllOffersOnlyTheBookmarksThatWereThere)
+{
+    for (const auto& [number, hours] : {std::pair(1, 9.0), {3, 5.0}, {2, 5.0}, {4, 0.5}})
+        AddBookmark(number, hours);
+    std::vector<std::uint64_t> asked;
+    host.onNotify = [&](NMHDR& header) {
+        const auto& record = RecordOf<TimelineBookmarkNotify>(header);
+        asked.push_back(record.id.low);
+        if (record.id.low == 2) {
+            timeline->RemoveBookmark({1, 3}, FALSE);
+            timeline->SetBookmark({{1, 5}, 0, {}, Time(5), 0, {}}, FALSE);
+            timeline->SetBookmark({{1, 4}, 0, {}, Time(1), 0, {}}, FALSE);
+        }
+        return 0;
+    };
+
+    timeline->RemoveAllBookmarks(TRUE);
+    EXPECT_THAT(asked, ElementsAre(4, 2, 3, 1));
+    std::deque<Bookmark> left;
+    timeline->GetAllBookmarks(left);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(std::pair(left[0].id, left[1].id), std::pair(Guid{1, 4}, Guid{1, 5}));
+}
+
 TEST_P(TimelineContentTest, PausingTheRedrawingLeavesAHiddenControlHidden)
 {
     host.onNotify = [&](NMHDR&) { return timeline->ShowWindow(SW_HIDE); };
