@@ -112,6 +112,8 @@ TEST_F(ImageListTest, DrawsTheOverlayOverTheImageWithTheSameAlpha)
     EXPECT_LE(ColorDistance(canvas.At({10, 7}), Colors::Red), 1);
     Draw(0, 1, 128);
     EXPECT_LE(ColorDistance(canvas.At(corner), RGB(64, 0, 128)), 2);
+    EXPECT_EQ(Draw(2, 0), 0);
+    EXPECT_EQ(canvas.At(corner), Colors::Black);
 
     EXPECT_EQ(list.DrawImage(dc, 0, nullptr, NoIndex, NoAlpha), 0);
 }

@@ -109,8 +109,19 @@ TEST_P(TimelineContentTest, BookmarksStaySortedAndKeepTheirStateWhenChanged)
     EXPECT_EQ(found.id, upper);
 
     timeline->SelectBookmark(late, TRUE, TRUE);
+    // The first and last milliseconds are on the day; a time off it leaves the bookmark where it was.
+    const std::int64_t lastMillisecond = Time(24) - TicksPerMillisecond;
+    const std::tuple<std::int64_t, bool, std::int64_t> moves[] = {
+        {Time(0) - TicksPerMillisecond, false, Time(9)},
+        {Time(0), true, Time(0)},
+        {lastMillisecond, true, lastMillisecond},
+        {Time(24), false, lastMillisecond}};
+    for (const auto& [time, set, kept] : moves) {
+        EXPECT_EQ(timeline->SetBookmark({late, 0, {}, time, 0, {}}, TRUE), set) << time - Time(0);
+        timeline->GetBookmark(late, found);
+        EXPECT_EQ(found.time, kept);
+    }
     EXPECT_TRUE(timeline->SetBookmark({late, 0, {}, Time(1), 42, L"Delivery"}, TRUE));
-    EXPECT_FALSE(timeline->SetBookmark({late, 0, {}, Time(24), 0, {}}, TRUE));
     EXPECT_TRUE(timeline->SetBookmark({{}, TimelineBookmarkSelected, {}, Time(23), 0, {}}, TRUE));
 
     std::deque<Bookmark> all;
