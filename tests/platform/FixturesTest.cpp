@@ -5,6 +5,7 @@
 #include "support/Pixels.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
+#include "support/Unmapped.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +176,56 @@ TEST(FileFixturesTest, PngFilesHaveTheFormatAskedForAndGoWithTheirFolder)
         EXPECT_TRUE(exists(dir.WriteText(L"inner/notes.txt", "text")));
     }
     EXPECT_FALSE(exists(folder));
+}
+
+/// The pages that hold an address: committed, or reserved and unreadable, or free for anyone.
+MEMORY_BASIC_INFORMATION PagesOf(const void* address)
+{
+    MEMORY_BASIC_INFORMATION pages{};
+    VirtualQuery(address, &pages, sizeof(pages));
+    return pages;
+}
+
+struct Plain {
+    virtual ~Plain() = default;
+    char text[3] = {};
+};
+
+struct alignas(256) Wide : Plain {};
+
+template <class Kind>
+void ExpectAligned(const Kind* objects, std::size_t count)
+{
+    for (std::size_t index = 0; index < count; ++index)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&objects[index]) % alignof(Kind), 0U) << index;
+}
+
+TEST(UnmappedTest, ObjectsAndArraysKeepTheirAlignment)
+{
+    const std::unique_ptr<Plain> plain = std::make_unique<Unmapped<Plain>>();
+    ExpectAligned(static_cast<Unmapped<Plain>*>(plain.get()), 1);
+    const std::unique_ptr<Plain> wide = std::make_unique<Unmapped<Wide>>();
+    ExpectAligned(static_cast<Unmapped<Wide>*>(wide.get()), 1);
+    const auto plains = std::make_unique<Unmapped<Plain>[]>(5);
+    ExpectAligned(plains.get(), 5);
+    const auto wides = std::make_unique<Unmapped<Wide>[]>(3);
+    ExpectAligned(wides.get(), 3);
+}
+
+TEST(UnmappedTest, AFreedBlockFaultsUntilTheQuarantineLetsItGo)
+{
+    auto* array = new Unmapped<Wide>[2];
+    delete[] array;
+    EXPECT_EQ(PagesOf(array).State, static_cast<DWORD>(MEM_RESERVE));
+
+    Plain* object = new Unmapped<Plain>;
+    delete object;
+    for (std::size_t later = 1; later < PageBlocks::QuarantineLength; ++later) {
+        delete new Unmapped<Plain>;
+        ASSERT_EQ(PagesOf(object).State, static_cast<DWORD>(MEM_RESERVE)) << later;
+    }
+    delete new Unmapped<Plain>;
+    EXPECT_EQ(PagesOf(object).State, static_cast<DWORD>(MEM_FREE));
 }
 
 }  // namespace

@@ -68,6 +68,16 @@ public:
         m_stage.reset();
     }
 
+    CRect Target() override
+    {
+        CRect target;
+        if (m_subject->target && m_stage->host && m_stage->host->GetSafeHwnd()) {
+            target = m_subject->target(*m_stage);
+            m_stage->host->ClientToScreen(&target);
+        }
+        return target;
+    }
+
 private:
     void OpenHost()
     {

@@ -2,6 +2,8 @@
 
 #include <mirel/SkinEngine.h>
 
+#include <utility>
+
 namespace Tarn::Testing {
 namespace {
 
@@ -37,8 +39,8 @@ LRESULT CALLBACK ReleaseOnCaption(int code, WPARAM removal, LPARAM messagePointe
 
 }  // namespace
 
-RandomUser::RandomUser(Dice& dice)
-    : m_dice(dice), m_modalSteps{[this] { ActInModalLoop(); }},
+RandomUser::RandomUser(Dice& dice, std::function<CRect()> target)
+    : m_dice(dice), m_target(std::move(target)), m_modalSteps{[this] { ActInModalLoop(); }},
       m_hook(::SetWindowsHookExW(WH_GETMESSAGE, ReleaseOnCaption, nullptr, ::GetCurrentThreadId()))
 {}
 
@@ -133,13 +135,15 @@ HWND RandomUser::PickWindow()
     return windows.empty() ? nullptr : m_dice.Pick(windows);
 }
 
-/// Near the last point, or in a widget, or in or just outside a window: blind aim would miss everything
-/// small.
+/// At the target, or near the last point, or in a widget, or in or just outside a window: blind aim would
+/// miss everything small.
 CPoint RandomUser::PickPoint()
 {
     CRect area(m_cursor, CSize(1, 1));
     const HWND window = PickWindow();
-    if (m_dice.OneIn(3) || !::GetWindowRect(window, &area)) {
+    if (const CRect target = m_target(); !target.IsRectEmpty() && m_dice.OneIn(4)) {
+        area = target;
+    } else if (m_dice.OneIn(3) || !::GetWindowRect(window, &area)) {
         area.InflateRect(Overshoot / 4, Overshoot / 4);
     } else if (auto* engine = dynamic_cast<Mirel::SkinEngine*>(CWnd::FromHandlePermanent(window));
                engine && engine->GetWidgetCount() > 0 && !m_dice.OneIn(3)) {

@@ -3,6 +3,7 @@
 #include "soak/Dice.h"
 #include "support/Input.h"
 
+#include <functional>
 #include <vector>
 
 namespace Tarn::Testing {
@@ -10,7 +11,8 @@ namespace Tarn::Testing {
 /// Somebody who does anything at all to this thread's windows, with the real mouse and keyboard.
 class RandomUser {
 public:
-    explicit RandomUser(Dice& dice);
+    /// Now and then it aims at the target, on the screen, if there is one.
+    RandomUser(Dice& dice, std::function<CRect()> target);
     /// Lets go of the mouse buttons.
     ~RandomUser();
 
@@ -29,6 +31,7 @@ private:
     MouseButton PickButton();
 
     Dice& m_dice;
+    std::function<CRect()> m_target;
     Mouse m_mouse;
     CPoint m_cursor;
     ModalSteps m_modalSteps;

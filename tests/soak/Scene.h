@@ -19,6 +19,8 @@ public:
     /// Before each event: puts back what the last one closed.
     virtual void Tend() = 0;
     virtual void Close() = 0;
+    /// A small part of what it shows, on the screen, that blind aim would seldom hit. Empty if there is none.
+    virtual CRect Target() { return {}; }
 };
 
 /// The gallery, a page in each round.

@@ -15,7 +15,13 @@ using namespace Tarn::Testing;
 
 namespace {
 
-constexpr std::uint64_t EventsPerRound = 250;
+/// The hostile host's rounds are short, so that a short run still gives each subject several rounds of seeds
+/// of their own: the 10,000 hostile events of the CI run give each five or six. scripts/soak shares the
+/// rounds out by the same lengths.
+std::uint64_t EventsPerRound(const std::string& mode)
+{
+    return mode == "gallery" ? 250 : 60;
+}
 constexpr int RepeatsToProveALeak = 5;
 /// Room for the MFC layer's wrappers of foreign handles, whose pools fill slowly up to their bound.
 constexpr long long WrapperPoolBytes = 96 * 1024;
@@ -33,7 +39,8 @@ LRESULT CALLBACK NoteEdits(int code, WPARAM window, LPARAM lParam)
 class Soak {
 public:
     explicit Soak(std::string mode)
-        : m_mode(std::move(mode)), m_scene(m_mode == "gallery" ? MakeGalleryScene() : MakeHostileScene())
+        : m_mode(std::move(mode)), m_roundLength(EventsPerRound(m_mode)),
+          m_scene(m_mode == "gallery" ? MakeGalleryScene() : MakeHostileScene())
     {
         SetWindowsHookExW(WH_CBT, NoteEdits, nullptr, GetCurrentThreadId());
         m_peaks.ownBytes += WrapperPoolBytes;
@@ -41,7 +48,7 @@ public:
 
     bool Run(std::uint64_t seed, std::uint64_t events)
     {
-        const std::uint64_t rounds = (events + EventsPerRound - 1) / EventsPerRound;
+        const std::uint64_t rounds = (events + m_roundLength - 1) / m_roundLength;
         const std::uint64_t warmUp = (rounds + 3) / 4;
         Levels warm;
         bool sound = true;
@@ -50,7 +57,7 @@ public:
             if (round + 1 == warmUp)
                 warm = m_levels;
         }
-        std::cout << m_mode << ": " << rounds * EventsPerRound << " events from seed " << seed
+        std::cout << m_mode << ": " << rounds * m_roundLength << " events from seed " << seed
                   << "\n  after a quarter: " << warm << "\n  at the end:      " << m_levels << std::endl;
         return sound;
     }
@@ -77,11 +84,11 @@ private:
         Dice dice(seed);
         editWasCreated = false;
         m_round = m_scene->Open(seed % m_scene->VariantCount(), dice) + ". To repeat it: scripts/soak " +
-                  std::to_string(seed) + ' ' + std::to_string(EventsPerRound) + ' ' + m_mode;
+                  std::to_string(seed) + ' ' + std::to_string(m_roundLength) + ' ' + m_mode;
         Note(m_round);
         {
-            RandomUser user(dice);
-            for (std::uint64_t event = 0; event < EventsPerRound; ++event) {
+            RandomUser user(dice, [this] { return m_scene->Target(); });
+            for (std::uint64_t event = 0; event < m_roundLength; ++event) {
                 m_scene->Tend();
                 user.Act();
                 SignOfLife();
@@ -106,6 +113,7 @@ private:
     }
 
     std::string m_mode;
+    std::uint64_t m_roundLength;
     std::unique_ptr<Scene> m_scene;
     std::string m_round;
     Levels m_levels = Levels::Now();

@@ -46,6 +46,8 @@ struct Subject {
     /// The system's controls do not survive everything inside their own notifications, so the host strikes
     /// only between events.
     bool isSystemControl = false;
+    /// A part of it, in the host's client area, that the user would seldom hit by chance.
+    std::function<CRect(Stage&)> target = nullptr;
 };
 
 inline constexpr UINT SubjectId = 1;

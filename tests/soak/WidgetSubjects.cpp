@@ -17,7 +17,7 @@ void MeddleWithBase(Widget& widget, Stage& s)
 }
 
 template <class Kind>
-Subject Of(const char* name, void (*meddle)(Kind&, Stage&))
+Subject Of(const char* name, void (*meddle)(Kind&, Stage&), CRect (*target)(Kind&) = nullptr)
 {
     const auto add = [](Stage& s) {
         const std::uint32_t style = s.dice.Bits(ClassStyleBits);
@@ -27,7 +27,14 @@ Subject Of(const char* name, void (*meddle)(Kind&, Stage&))
         if (auto* widget = static_cast<Kind*>(s.host->GetWidget(SubjectId)))
             s.dice.OneIn(5) ? MeddleWithBase(*widget, s) : meddle(*widget, s);
     };
-    return {name, add, meddleIfThere, nullptr};
+    Subject subject{name, add, meddleIfThere, nullptr};
+    if (target) {
+        subject.target = [target](Stage& s) {
+            auto* widget = static_cast<Kind*>(s.host->GetWidget(SubjectId));
+            return widget ? target(*widget) : CRect();
+        };
+    }
+    return subject;
 }
 
 template <class Kind>
@@ -48,6 +55,16 @@ void SetAnyRangeOrPos(Kind& widget, Stage& s)
 {
     s.OneOf([&] { SetAnyRange(widget, s); }, [&] { widget.SetPos(s.dice.Number(300)); });
 }
+
+/// A slider that says where its thumb is: a few pixels of a long track.
+struct ShownSlider : SliderWidget {
+    static CRect Thumb(ShownSlider& slider)
+    {
+        CRect thumb;
+        slider.GetThumbRect(thumb);
+        return thumb;
+    }
+};
 
 template <class Kind>
 void MeddleWithToggle(Kind& toggle, Stage& s)
@@ -125,7 +142,7 @@ std::vector<Subject> WidgetSubjects()
         Of<CheckWidget>("check", MeddleWithToggle),
         Of<RadioWidget>("radio", MeddleWithToggle),
         Of<TabWidget>("tab", MeddleWithTabs),
-        Of<SliderWidget>("slider", SetAnyRangeOrPos),
+        Of<ShownSlider>("slider", SetAnyRangeOrPos, ShownSlider::Thumb),
         Of<ProgressWidget>("progress", MeddleWithProgress),
         Of<SpinWidget>("spin", SetAnyRange),
         Of<SplitterWidget>("splitter", MeddleWithSplitter),
