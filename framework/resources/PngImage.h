@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace Tarn::Mirel {
@@ -22,11 +21,26 @@ struct PngImage {
     std::vector<std::uint32_t> pixels;  ///< Top row first.
 };
 
-/// Reads a file that expands to 8-bit RGBA. Gives nothing for other pixel formats, for a file that is
-/// missing, damaged or absurdly large, and when memory runs out.
-std::optional<PngImage> LoadPngImage(const std::wstring& path);
+/// What one pass of libpng makes of a PNG file.
+struct PngReading {
+    /// libpng read the file to its end without an error, and every row of a picture of a plausible size.
+    bool whole = false;
+    /// The image data holds nothing more after the last row.
+    bool endsWithRows = true;
+    /// The picture of a whole file that expands to 8-bit RGBA, when it was asked for.
+    std::optional<PngImage> picture;
+};
 
-/// Whether the bytes of a file begin like a PNG file but are corrupt, truncated or absurdly large.
-bool IsDamagedPng(std::span<const std::uint8_t> file);
+bool IsPngFile(std::span<const std::uint8_t> file);
+
+/// Leaves of a PNG file, in place and in their order, only what decides its pixels: the signature, the
+/// critical chunks, the transparency and the first of each chunk that tells how to show the colours or how
+/// large. Everything up to the header stays, for the decoder to refuse, and nothing after the end. False when
+/// a chunk claims more than the file holds, or image data more than a chunk may.
+bool KeepPixelChunks(std::vector<std::uint8_t>& file);
+
+/// Decodes a file that KeepPixelChunks has pared, and stops reading the image data where the rows end. A
+/// picture that does not fit in memory leaves the reading not whole.
+PngReading ReadPng(std::span<const std::uint8_t> file, bool wantPicture);
 
 }  // namespace Tarn::Mirel
