@@ -28,7 +28,7 @@ public:
     std::span<const std::uint8_t> ForGdiplus();
 
 private:
-    explicit PictureFile(std::vector<std::uint8_t> bytes);
+    PictureFile() = default;
 
     PngReading& Png(bool wantPicture);
 

@@ -18,8 +18,6 @@ namespace Tarn::Mirel {
 namespace {
 
 constexpr std::size_t PngSignatureSize = 8;
-constexpr std::size_t LengthAndType = 8;
-constexpr std::size_t Checksum = 4;
 /// The type of an image data chunk as libpng names the chunk that it reads.
 constexpr png_uint_32 ImageDataType =
     png_uint_32{'I'} << 24 | png_uint_32{'D'} << 16 | png_uint_32{'A'} << 8 | 'T';
@@ -28,29 +26,6 @@ bool IsType(std::span<const std::uint8_t> type, std::string_view name)
 {
     return std::ranges::equal(type, name);
 }
-
-/// The chunks besides the critical ones that may change the pixels or the size that GDI+ gives a picture.
-/// Of each but the transparency, only the first counts.
-class PixelChunkKinds {
-public:
-    bool Keeps(std::span<const std::uint8_t> type)
-    {
-        const auto isLetter = [](std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-        // The decoder refuses a type that is not four letters, and a critical chunk that it does not know.
-        constexpr std::uint8_t AncillaryBit = 0x20;
-        if (!std::ranges::all_of(type, isLetter) || (type[0] & AncillaryBit) == 0 || IsType(type, "tRNS"))
-            return true;
-        for (std::size_t kind = 0; kind < Once.size(); ++kind) {
-            if (IsType(type, Once[kind]))
-                return !std::exchange(m_seen[kind], true);
-        }
-        return false;
-    }
-
-private:
-    static constexpr std::array<std::string_view, 5> Once{"gAMA", "cHRM", "sRGB", "iCCP", "pHYs"};
-    std::array<bool, Once.size()> m_seen{};
-};
 
 /// One pass of libpng over the bytes of one file, fed whole to its progressive reader: unlike the other, that
 /// one stops inflating the image data when the rows are complete.
@@ -185,30 +160,30 @@ bool IsPngFile(std::span<const std::uint8_t> file)
     return file.size() >= PngSignatureSize && png_sig_cmp(file.data(), 0, PngSignatureSize) == 0;
 }
 
-bool KeepPixelChunks(std::vector<std::uint8_t>& file)
+bool PixelChunkFilter::Keeps(std::span<const std::uint8_t, 4> type)
 {
-    PixelChunkKinds kinds;
-    bool headerSeen = false;
-    std::size_t kept = PngSignatureSize;
-    for (std::size_t at = PngSignatureSize; file.size() - at >= LengthAndType;) {
-        const std::span chunk = std::span(file).subspan(at);
-        const png_uint_32 length = png_get_uint_32(chunk.data());
-        const std::span type = chunk.subspan(4, 4);
-        if ((IsType(type, "IDAT") && length > PNG_UINT_31_MAX) ||
-            length + Checksum > chunk.size() - LengthAndType)
-            return false;
-        const std::size_t size = LengthAndType + length + Checksum;
-        headerSeen = headerSeen || IsType(type, "IHDR");
-        if (!headerSeen || kinds.Keeps(type)) {
-            std::memmove(file.data() + kept, chunk.data(), size);
-            kept += size;
-        }
-        at += size;
-        if (IsType(type, "IEND"))
-            break;
+    m_headerSeen = m_headerSeen || IsType(type, "IHDR");
+    const auto isLetter = [](std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    // The decoder refuses a type that is not four letters, and a critical chunk that it does not know.
+    constexpr std::uint8_t AncillaryBit = 0x20;
+    if (!m_headerSeen || !std::ranges::all_of(type, isLetter) || (type[0] & AncillaryBit) == 0 ||
+        IsType(type, "tRNS"))
+        return true;
+    for (std::size_t kind = 0; kind < Once.size(); ++kind) {
+        if (IsType(type, Once[kind]))
+            return !std::exchange(m_seen[kind], true);
     }
-    file.resize(kept);
-    return true;
+    return false;
+}
+
+bool PixelChunkFilter::IsEnd(std::span<const std::uint8_t, 4> type)
+{
+    return IsType(type, "IEND");
+}
+
+bool PixelChunkFilter::MayHold(std::span<const std::uint8_t, 4> type, std::uint32_t length)
+{
+    return !IsType(type, "IDAT") || length <= PNG_UINT_31_MAX;
 }
 
 PngReading ReadPng(std::span<const std::uint8_t> file, bool wantPicture)

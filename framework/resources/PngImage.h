@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Tarn::Mirel {
@@ -33,14 +35,26 @@ struct PngReading {
 
 bool IsPngFile(std::span<const std::uint8_t> file);
 
-/// Leaves of a PNG file, in place and in their order, only what decides its pixels: the signature, the
-/// critical chunks, the transparency and the first of each chunk that tells how to show the colours or how
-/// large. Everything up to the header stays, for the decoder to refuse, and nothing after the end. False when
-/// a chunk claims more than the file holds, or image data more than a chunk may.
-bool KeepPixelChunks(std::vector<std::uint8_t>& file);
+/// Tells, chunk by chunk in the order of a PNG file, what decides its pixels: the critical chunks, the
+/// transparency and the first of each chunk that tells how to show the colours or how large. Everything up to
+/// the header stays too, for the decoder to refuse.
+class PixelChunkFilter {
+public:
+    bool Keeps(std::span<const std::uint8_t, 4> type);
 
-/// Decodes a file that KeepPixelChunks has pared, and stops reading the image data where the rows end. A
-/// picture that does not fit in memory leaves the reading not whole.
+    /// Whether the chunk is the last that counts.
+    static bool IsEnd(std::span<const std::uint8_t, 4> type);
+    /// Whether a chunk of the type may be that long. Image data is the one kind that is not held whole.
+    static bool MayHold(std::span<const std::uint8_t, 4> type, std::uint32_t length);
+
+private:
+    static constexpr std::array<std::string_view, 5> Once{"gAMA", "cHRM", "sRGB", "iCCP", "pHYs"};
+    std::array<bool, Once.size()> m_seen{};
+    bool m_headerSeen = false;
+};
+
+/// Decodes a file pared to what PixelChunkFilter keeps, and stops reading the image data where the rows end.
+/// A picture that does not fit in memory leaves the reading not whole.
 PngReading ReadPng(std::span<const std::uint8_t> file, bool wantPicture);
 
 }  // namespace Tarn::Mirel
