@@ -102,7 +102,7 @@ int GdiplusBitmap::Load(HBITMAP bitmap)
 
 int GdiplusBitmap::Load(const std::wstring& path)
 {
-    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path); });
+    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path, false); });
     return file && Load(*file);
 }
 

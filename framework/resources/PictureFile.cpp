@@ -3,9 +3,11 @@
 #include "framework/resources/PictureSize.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace Tarn::Mirel {
 namespace {
@@ -32,6 +34,11 @@ public:
         if (bytes.empty())
             return true;
         m_left -= bytes.size();
+        if (bytes.size() <= m_end - m_at) {
+            std::memcpy(bytes.data(), m_window.data() + m_at, bytes.size());
+            m_at += bytes.size();
+            return true;
+        }
         const std::size_t buffered = std::min(bytes.size(), m_end - m_at);
         std::memcpy(bytes.data(), m_window.data() + m_at, buffered);
         m_at += buffered;
@@ -76,40 +83,41 @@ private:
     std::size_t m_end = 0;
 };
 
-/// Reads the chunks after the signature that decide the pixels, whole, and passes over the others. False
-/// when a chunk claims more than the file holds or than its kind may.
-bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes)
+/// Reads the chunks after the signature that decide the pixels, whole, and passes over the others. libpng
+/// decodes each as it comes, and once it needs nothing more the reading stops. False when a chunk claims more
+/// than the file holds or than its kind may.
+bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngDecoder& decoder)
 {
     PixelChunkFilter filter;
-    while (file.Left() >= LengthAndType) {
-        const std::size_t start = bytes.size();
-        bytes.resize(start + LengthAndType);
-        if (!file.Read(std::span(bytes).subspan(start)))
+    // Only what is pushed can decide it.
+    for (bool decided = decoder.IsDecided(); !decided && file.Left() >= LengthAndType;) {
+        std::array<std::uint8_t, LengthAndType> header;
+        if (!file.Read(header))
             return false;
-        const std::uint8_t* const header = bytes.data() + start;
         const std::uint32_t length = std::uint32_t{header[0]} << 24 | std::uint32_t{header[1]} << 16 |
                                      std::uint32_t{header[2]} << 8 | header[3];
-        const std::span<const std::uint8_t, 4> type(header + 4, 4);
+        const std::uint32_t type = std::uint32_t{header[4]} << 24 | std::uint32_t{header[5]} << 16 |
+                                   std::uint32_t{header[6]} << 8 | header[7];
         if (!PixelChunkFilter::MayHold(type, length) || length + Checksum > file.Left())
             return false;
-        const bool end = PixelChunkFilter::IsEnd(type);
-        if (filter.Keeps(type)) {
-            bytes.resize(start + LengthAndType + length + Checksum);
-            if (!file.Read(std::span(bytes).subspan(start + LengthAndType)))
-                return false;
-        } else {
-            bytes.resize(start);
+        if (!filter.Keeps(type)) {
             file.Skip(length + Checksum);
+            continue;
         }
-        if (end)
-            break;
+        const std::size_t start = bytes.size();
+        bytes.insert(bytes.end(), header.begin(), header.end());
+        bytes.resize(start + LengthAndType + length + Checksum);
+        if (!file.Read(std::span(bytes).subspan(start + LengthAndType)))
+            return false;
+        decoder.Push(std::span(bytes).subspan(start));
+        decided = PixelChunkFilter::IsEnd(type) || decoder.IsDecided();
     }
     return true;
 }
 
 }  // namespace
 
-std::optional<PictureFile> PictureFile::Read(const std::wstring& path)
+std::optional<PictureFile> PictureFile::Read(const std::wstring& path, bool wantPngPicture)
 {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -125,7 +133,10 @@ std::optional<PictureFile> PictureFile::Read(const std::wstring& path)
         return std::nullopt;
     picture.m_isPng = IsPngFile(picture.m_bytes);
     if (picture.m_isPng) {
-        picture.m_chunksFit = ReadPixelChunks(file, picture.m_bytes);
+        PngDecoder decoder(wantPngPicture);
+        decoder.Push(picture.m_bytes);
+        if (ReadPixelChunks(file, picture.m_bytes, decoder))
+            picture.m_png = decoder.Finish();
         return picture;
     }
     const std::size_t head = picture.m_bytes.size();
@@ -137,25 +148,15 @@ std::optional<PictureFile> PictureFile::Read(const std::wstring& path)
 
 std::optional<PngImage> PictureFile::TakePngPicture()
 {
-    if (!m_isPng || m_png)
-        return std::nullopt;
-    return std::move(Png(true).picture);
+    return std::exchange(m_png.picture, std::nullopt);
 }
 
 std::span<const std::uint8_t> PictureFile::ForGdiplus()
 {
     if (!m_isPng)
         return m_bytes;
-    const PngReading& png = Png(false);
-    return png.whole && png.endsWithRows ? std::span<const std::uint8_t>(m_bytes)
-                                         : std::span<const std::uint8_t>();
-}
-
-PngReading& PictureFile::Png(bool wantPicture)
-{
-    if (!m_png)
-        m_png = m_chunksFit ? ReadPng(m_bytes, wantPicture) : PngReading{};
-    return *m_png;
+    return m_png.whole && m_png.endsWithRows ? std::span<const std::uint8_t>(m_bytes)
+                                             : std::span<const std::uint8_t>();
 }
 
 }  // namespace Tarn::Mirel

@@ -17,7 +17,7 @@ int PngBitmap::Load(const std::wstring& path)
 {
     if (IsLoaded() || !TakesPath(path))
         return 0;
-    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path); });
+    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path, true); });
     return file && Load(*file);
 }
 

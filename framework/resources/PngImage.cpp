@@ -19,31 +19,38 @@ namespace {
 
 constexpr std::size_t PngSignatureSize = 8;
 /// The type of an image data chunk as libpng names the chunk that it reads.
-constexpr png_uint_32 ImageDataType =
-    png_uint_32{'I'} << 24 | png_uint_32{'D'} << 16 | png_uint_32{'A'} << 8 | 'T';
+constexpr png_uint_32 ImageDataType = PngChunkType("IDAT");
 
-bool IsType(std::span<const std::uint8_t> type, std::string_view name)
-{
-    return std::ranges::equal(type, name);
-}
+}  // namespace
 
-/// One pass of libpng over the bytes of one file, fed whole to its progressive reader: unlike the other, that
-/// one stops inflating the image data when the rows are complete.
-class PngReader {
+/// libpng's progressive reader: unlike the other, it stops inflating the image data when the rows are
+/// complete.
+class PngDecoder::PngReader {
 public:
     explicit PngReader(bool wantPicture)
         : m_wantPicture(wantPicture),
           m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning)),
-          m_info(png_create_info_struct(m_png))
-    {}
+          m_info(png_create_info_struct(m_png)), m_failed(!m_info)
+    {
+        if (m_info)
+            png_set_progressive_read_fn(m_png, nullptr, OnHeader, OnRow, OnEnd);
+    }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
 
-    PngReading Read(std::span<const std::uint8_t> file)
+    bool Push(std::span<const std::uint8_t> bytes)
+    {
+        m_failed = m_failed || !Guarded([&] { Decode(bytes); });
+        return !m_failed;
+    }
+
+    bool IsDecided() const { return m_failed || (RowsComplete() && m_dataGoesOn); }
+
+    PngReading Finish()
     {
         PngReading reading;
-        reading.whole = m_info && Guarded([&] { Decode(file); }) && m_ended && RowsComplete();
+        reading.whole = !m_failed && RowsComplete() && (m_ended || m_dataGoesOn);
         reading.endsWithRows = !m_dataGoesOn;
         if (reading.whole && m_pixels) {
             std::ranges::transform(*m_pixels, m_pixels->begin(), Premultiply);
@@ -90,10 +97,9 @@ private:
         return true;
     }
 
-    void Decode(std::span<const std::uint8_t> file)
+    void Decode(std::span<const std::uint8_t> bytes)
     {
-        png_set_progressive_read_fn(m_png, nullptr, OnHeader, OnRow, OnEnd);
-        png_process_data(m_png, m_info, const_cast<png_bytep>(file.data()), file.size());
+        png_process_data(m_png, m_info, const_cast<png_bytep>(bytes.data()), bytes.size());
     }
 
     void BeginDecoding()
@@ -146,6 +152,7 @@ private:
     bool m_wantPicture;
     png_structp m_png;
     png_infop m_info;
+    bool m_failed;
     bool m_started = false;
     bool m_ended = false;
     bool m_dataGoesOn = false;
@@ -153,42 +160,28 @@ private:
     std::optional<std::vector<std::uint32_t>> m_pixels;
 };
 
-}  // namespace
-
 bool IsPngFile(std::span<const std::uint8_t> file)
 {
     return file.size() >= PngSignatureSize && png_sig_cmp(file.data(), 0, PngSignatureSize) == 0;
 }
 
-bool PixelChunkFilter::Keeps(std::span<const std::uint8_t, 4> type)
+PngDecoder::PngDecoder(bool wantPicture) : m_reader(std::make_unique<PngReader>(wantPicture)) {}
+
+PngDecoder::~PngDecoder() = default;
+
+bool PngDecoder::Push(std::span<const std::uint8_t> bytes)
 {
-    m_headerSeen = m_headerSeen || IsType(type, "IHDR");
-    const auto isLetter = [](std::uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    // The decoder refuses a type that is not four letters, and a critical chunk that it does not know.
-    constexpr std::uint8_t AncillaryBit = 0x20;
-    if (!m_headerSeen || !std::ranges::all_of(type, isLetter) || (type[0] & AncillaryBit) == 0 ||
-        IsType(type, "tRNS"))
-        return true;
-    for (std::size_t kind = 0; kind < Once.size(); ++kind) {
-        if (IsType(type, Once[kind]))
-            return !std::exchange(m_seen[kind], true);
-    }
-    return false;
+    return m_reader->Push(bytes);
 }
 
-bool PixelChunkFilter::IsEnd(std::span<const std::uint8_t, 4> type)
+bool PngDecoder::IsDecided() const
 {
-    return IsType(type, "IEND");
+    return m_reader->IsDecided();
 }
 
-bool PixelChunkFilter::MayHold(std::span<const std::uint8_t, 4> type, std::uint32_t length)
+PngReading PngDecoder::Finish()
 {
-    return !IsType(type, "IDAT") || length <= PNG_UINT_31_MAX;
-}
-
-PngReading ReadPng(std::span<const std::uint8_t> file, bool wantPicture)
-{
-    return PngReader(wantPicture).Read(file);
+    return m_reader->Finish();
 }
 
 }  // namespace Tarn::Mirel

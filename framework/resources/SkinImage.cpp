@@ -25,7 +25,7 @@ SkinBitmap* SkinImage::LoadImageW(const std::wstring& path)
     if (!PngBitmap::TakesPath(path))
         return LoadScalableImage(path);
     // One reading, and one verdict of libpng, serve both loaders.
-    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path); });
+    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path, true); });
     if (!file)
         return nullptr;
     SkinBitmap* png = NewLoaded<PngBitmap>(*file);
