@@ -39,10 +39,9 @@ public:
     PngReader& operator=(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
 
-    bool Push(std::span<const std::uint8_t> bytes)
+    void Push(std::span<const std::uint8_t> bytes)
     {
         m_failed = m_failed || !Guarded([&] { Decode(bytes); });
-        return !m_failed;
     }
 
     bool IsDecided() const { return m_failed || (RowsComplete() && m_dataGoesOn); }
@@ -169,9 +168,9 @@ PngDecoder::PngDecoder(bool wantPicture) : m_reader(std::make_unique<PngReader>(
 
 PngDecoder::~PngDecoder() = default;
 
-bool PngDecoder::Push(std::span<const std::uint8_t> bytes)
+void PngDecoder::Push(std::span<const std::uint8_t> bytes)
 {
-    return m_reader->Push(bytes);
+    m_reader->Push(bytes);
 }
 
 bool PngDecoder::IsDecided() const

@@ -27,7 +27,8 @@ struct PngImage {
 
 /// What one pass of libpng makes of a PNG file.
 struct PngReading {
-    /// libpng read the file to its end without an error, and every row of a picture of a plausible size.
+    /// libpng found every row of a picture of a plausible size, and no error up to the end of the file or,
+    /// when the image data goes on after the last row, up to there.
     bool whole = false;
     /// The image data holds nothing more after the last row.
     bool endsWithRows = true;
@@ -103,8 +104,8 @@ public:
     PngDecoder& operator=(const PngDecoder&) = delete;
     ~PngDecoder();
 
-    /// False once libpng finds the file damaged.
-    bool Push(std::span<const std::uint8_t> bytes);
+    /// Does nothing once libpng has found the file damaged.
+    void Push(std::span<const std::uint8_t> bytes);
     /// Whether nothing that may follow can change the verdict: the file is damaged, or its rows are complete
     /// and its image data goes on after them.
     bool IsDecided() const;
