@@ -2,9 +2,7 @@
 
 #include "framework/resources/Allocation.h"
 #include "framework/resources/Clipping.h"
-#include "framework/resources/PictureFile.h"
 #include "framework/resources/PictureSize.h"
-#include "framework/resources/PngImage.h"
 
 #include <shlwapi.h>
 
@@ -26,16 +24,16 @@ struct StreamReleaser {
     void operator()(IStream* stream) const { stream->Release(); }
 };
 
-/// A copy of the file in memory; null on failure or for a damaged PNG file. Given the file itself, GDI+ would
+/// A stream over the bytes that GDI+ may decode; null when there are none. Given the file itself, GDI+ would
 /// hold it open for as long as the picture lives, and some decoders never close one that they refuse.
-std::unique_ptr<IStream, StreamReleaser> ReadIntoStream(const std::wstring& path)
+std::unique_ptr<IStream, StreamReleaser> StreamFor(PictureFile& file)
 {
-    const std::optional<std::vector<std::uint8_t>> file = ReadPictureFile(path);
     // GDI+ allocates whatever size a file claims, and may leak when it gives up half-way.
-    if (!file || IsDamagedPng(*file))
+    const std::span<const std::uint8_t> bytes = file.ForGdiplus();
+    if (bytes.empty())
         return nullptr;
     return std::unique_ptr<IStream, StreamReleaser>(
-        ::SHCreateMemStream(file->data(), static_cast<UINT>(file->size())));
+        ::SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size())));
 }
 
 /// Where a span ends, or the largest coordinate.
@@ -104,7 +102,15 @@ int GdiplusBitmap::Load(HBITMAP bitmap)
 
 int GdiplusBitmap::Load(const std::wstring& path)
 {
-    const auto stream = UnlessOutOfMemory([&] { return ReadIntoStream(path); });
+    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path, false); });
+    return file && Load(*file);
+}
+
+int GdiplusBitmap::Load(PictureFile& file)
+{
+    if (IsLoaded())
+        return 0;
+    const auto stream = UnlessOutOfMemory([&] { return StreamFor(file); });
     return stream && LoadWith([&] { return MakeGdiplus(Gdip::GdipCreateBitmapFromStream, stream.get()); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/resources/GdiplusRuntime.h"
 #include "framework/resources/PictureBitmap.h"
+#include "framework/resources/PictureFile.h"
 
 #include <optional>
 
@@ -13,6 +14,9 @@ public:
     int Load(HBITMAP bitmap) override;
     int Load(const std::wstring& path) override;
     SkinBitmap* Clone() override;
+
+    /// The file has been read already.
+    int Load(PictureFile& file);
 
 private:
     void Fill(HDC dc, const Target& target, int alpha) override;

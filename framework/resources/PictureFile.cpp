@@ -2,23 +2,161 @@
 
 #include "framework/resources/PictureSize.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace Tarn::Mirel {
+namespace {
 
-std::optional<std::vector<std::uint8_t>> ReadPictureFile(const std::wstring& path)
+constexpr std::size_t PngSignatureSize = 8;
+constexpr std::size_t LengthAndType = 8;
+constexpr std::size_t Checksum = 4;
+
+/// Reads a file forwards, through a window of its own so that many small parts cost few reads, and passes
+/// over parts without reading them.
+class ForwardReader {
+public:
+    ForwardReader(const std::filesystem::path& path, std::uintmax_t size)
+        : m_file(path, std::ios::binary), m_left(size)
+    {}
+
+    std::uintmax_t Left() const { return m_left; }
+
+    /// False when the file ends first or cannot be read.
+    bool Read(std::span<std::uint8_t> bytes)
+    {
+        if (bytes.size() > m_left)
+            return false;
+        if (bytes.empty())
+            return true;
+        m_left -= bytes.size();
+        if (bytes.size() <= m_end - m_at) {
+            std::memcpy(bytes.data(), m_window.data() + m_at, bytes.size());
+            m_at += bytes.size();
+            return true;
+        }
+        const std::size_t buffered = std::min(bytes.size(), m_end - m_at);
+        std::memcpy(bytes.data(), m_window.data() + m_at, buffered);
+        m_at += buffered;
+        bytes = bytes.subspan(buffered);
+        if (bytes.size() >= WindowSize)
+            return Fetch(bytes) == bytes.size();
+        if (bytes.empty())
+            return true;
+        m_at = 0;
+        m_end = Fetch(std::span(m_window).first(
+            static_cast<std::size_t>(std::min<std::uintmax_t>(WindowSize, bytes.size() + m_left))));
+        if (m_end < bytes.size())
+            return false;
+        std::memcpy(bytes.data(), m_window.data(), bytes.size());
+        m_at = bytes.size();
+        return true;
+    }
+
+    /// Passes over bytes that the caller knows the file to hold.
+    void Skip(std::uintmax_t count)
+    {
+        m_left -= count;
+        const std::size_t buffered = static_cast<std::size_t>(std::min<std::uintmax_t>(count, m_end - m_at));
+        m_at += buffered;
+        if (count > buffered)
+            m_file.seekg(static_cast<std::streamoff>(count - buffered), std::ios::cur);
+    }
+
+private:
+    static constexpr std::size_t WindowSize = 1 << 16;
+
+    std::size_t Fetch(std::span<std::uint8_t> bytes)
+    {
+        m_file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
+        return static_cast<std::size_t>(m_file.gcount());
+    }
+
+    std::ifstream m_file;
+    std::uintmax_t m_left;
+    std::vector<std::uint8_t> m_window = std::vector<std::uint8_t>(WindowSize);
+    std::size_t m_at = 0;
+    std::size_t m_end = 0;
+};
+
+/// Reads the chunks after the signature that decide the pixels, whole, and passes over the others. libpng
+/// decodes each as it comes, and once it needs nothing more the reading stops. False when a chunk claims more
+/// than the file holds or than its kind may.
+bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngDecoder& decoder)
+{
+    PixelChunkFilter filter;
+    // Only what is pushed can decide it.
+    for (bool decided = decoder.IsDecided(); !decided && file.Left() >= LengthAndType;) {
+        std::array<std::uint8_t, LengthAndType> header;
+        if (!file.Read(header))
+            return false;
+        const std::uint32_t length = std::uint32_t{header[0]} << 24 | std::uint32_t{header[1]} << 16 |
+                                     std::uint32_t{header[2]} << 8 | header[3];
+        const std::uint32_t type = std::uint32_t{header[4]} << 24 | std::uint32_t{header[5]} << 16 |
+                                   std::uint32_t{header[6]} << 8 | header[7];
+        if (!PixelChunkFilter::MayHold(type, length) || length + Checksum > file.Left())
+            return false;
+        if (!filter.Keeps(type)) {
+            file.Skip(length + Checksum);
+            continue;
+        }
+        const std::size_t start = bytes.size();
+        bytes.insert(bytes.end(), header.begin(), header.end());
+        bytes.resize(start + LengthAndType + length + Checksum);
+        if (!file.Read(std::span(bytes).subspan(start + LengthAndType)))
+            return false;
+        decoder.Push(std::span(bytes).subspan(start));
+        decided = PixelChunkFilter::IsEnd(type) || decoder.IsDecided();
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<PictureFile> PictureFile::Read(const std::wstring& path, bool wantPngPicture)
 {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > MaxPictureFileSize)
         return std::nullopt;
 
-    std::vector<std::uint8_t> bytes(size);
-    if (!std::ifstream(std::filesystem::path(path), std::ios::binary)
-             .read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes)))
+    ForwardReader file(path, size);
+    PictureFile picture;
+    // Room for all: what is not written to takes no memory.
+    picture.m_bytes.reserve(size);
+    picture.m_bytes.resize(std::min<std::uintmax_t>(size, PngSignatureSize));
+    if (!file.Read(picture.m_bytes))
         return std::nullopt;
-    return bytes;
+    picture.m_isPng = IsPngFile(picture.m_bytes);
+    if (picture.m_isPng) {
+        PngDecoder decoder(wantPngPicture);
+        decoder.Push(picture.m_bytes);
+        if (ReadPixelChunks(file, picture.m_bytes, decoder))
+            picture.m_png = decoder.Finish();
+        return picture;
+    }
+    const std::size_t head = picture.m_bytes.size();
+    picture.m_bytes.resize(size);
+    if (!file.Read(std::span(picture.m_bytes).subspan(head)))
+        return std::nullopt;
+    return picture;
+}
+
+std::optional<PngImage> PictureFile::TakePngPicture()
+{
+    return std::exchange(m_png.picture, std::nullopt);
+}
+
+std::span<const std::uint8_t> PictureFile::ForGdiplus()
+{
+    if (!m_isPng)
+        return m_bytes;
+    return m_png.whole && m_png.endsWithRows ? std::span<const std::uint8_t>(m_bytes)
+                                             : std::span<const std::uint8_t>();
 }
 
 }  // namespace Tarn::Mirel

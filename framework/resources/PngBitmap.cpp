@@ -15,9 +15,22 @@ int PngBitmap::Load(HBITMAP)
 
 int PngBitmap::Load(const std::wstring& path)
 {
-    if (IsLoaded() || _wcsicmp(::PathFindExtensionW(path.c_str()), L".png") != 0)
+    if (IsLoaded() || !TakesPath(path))
         return 0;
-    std::optional<PngImage> picture = LoadPngImage(path);
+    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path, true); });
+    return file && Load(*file);
+}
+
+bool PngBitmap::TakesPath(const std::wstring& path)
+{
+    return _wcsicmp(::PathFindExtensionW(path.c_str()), L".png") == 0;
+}
+
+int PngBitmap::Load(PictureFile& file)
+{
+    if (IsLoaded())
+        return 0;
+    std::optional<PngImage> picture = UnlessOutOfMemory([&] { return file.TakePngPicture(); });
     return picture && Keep(std::move(*picture));
 }
 

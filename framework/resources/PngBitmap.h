@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/resources/PictureBitmap.h"
-#include "framework/resources/PngImage.h"
+#include "framework/resources/PictureFile.h"
 #include "framework/resources/TileComposer.h"
 
 #include <memory>
@@ -15,6 +15,11 @@ public:
     int Load(HBITMAP bitmap) override;
     int Load(const std::wstring& path) override;
     SkinBitmap* Clone() override;
+
+    /// Whether the path names a file that this bitmap may load.
+    static bool TakesPath(const std::wstring& path);
+    /// The file has been read already.
+    int Load(PictureFile& file);
 
 private:
     void Fill(HDC dc, const Target& target, int alpha) override;

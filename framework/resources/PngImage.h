@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
-#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Tarn::Mirel {
@@ -22,11 +25,96 @@ struct PngImage {
     std::vector<std::uint32_t> pixels;  ///< Top row first.
 };
 
-/// Reads a file that expands to 8-bit RGBA. Gives nothing for other pixel formats, for a file that is
-/// missing, damaged or absurdly large, and when memory runs out.
-std::optional<PngImage> LoadPngImage(const std::wstring& path);
+/// What one pass of libpng makes of a PNG file.
+struct PngReading {
+    /// libpng found every row of a picture of a plausible size, and no error up to the end of the file or,
+    /// when the image data goes on after the last row, up to there.
+    bool whole = false;
+    /// The image data holds nothing more after the last row.
+    bool endsWithRows = true;
+    /// The picture of a whole file that expands to 8-bit RGBA, when it was asked for.
+    std::optional<PngImage> picture;
+};
 
-/// Whether the bytes of a file begin like a PNG file but are corrupt, truncated or absurdly large.
-bool IsDamagedPng(std::span<const std::uint8_t> file);
+bool IsPngFile(std::span<const std::uint8_t> file);
+
+/// A chunk type as it stands in a file, read as a big-endian number.
+constexpr std::uint32_t PngChunkType(std::string_view name)
+{
+    return std::uint32_t{static_cast<std::uint8_t>(name[0])} << 24 |
+           std::uint32_t{static_cast<std::uint8_t>(name[1])} << 16 |
+           std::uint32_t{static_cast<std::uint8_t>(name[2])} << 8 | static_cast<std::uint8_t>(name[3]);
+}
+
+/// Tells, chunk by chunk in the order of a PNG file, what decides its pixels: the critical chunks, the
+/// transparency and the first of each chunk that tells how to show the colours or how large. Everything up to
+/// the header stays too, for the decoder to refuse.
+class PixelChunkFilter {
+public:
+    bool Keeps(std::uint32_t type)
+    {
+        m_headerSeen = m_headerSeen || type == PngChunkType("IHDR");
+        // The decoder refuses a type that is not four letters, and a critical chunk that it does not know.
+        constexpr std::uint32_t AncillaryBit = 0x20000000;
+        if (!m_headerSeen || !IsFourLetters(type) || (type & AncillaryBit) == 0 ||
+            type == PngChunkType("tRNS"))
+            return true;
+        for (std::size_t kind = 0; kind < Once.size(); ++kind) {
+            if (type == Once[kind])
+                return !std::exchange(m_seen[kind], true);
+        }
+        return false;
+    }
+
+    /// Whether the chunk is the last that counts.
+    static constexpr bool IsEnd(std::uint32_t type) { return type == PngChunkType("IEND"); }
+
+    /// Whether a chunk of the type may be that long. Image data is the one kind that is not held whole.
+    static constexpr bool MayHold(std::uint32_t type, std::uint32_t length)
+    {
+        constexpr std::uint32_t MaxLength = 0x7FFFFFFF;
+        return type != PngChunkType("IDAT") || length <= MaxLength;
+    }
+
+private:
+    static constexpr bool IsFourLetters(std::uint32_t type)
+    {
+        constexpr std::uint32_t LowerCase = 0x20;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t letter = (type >> shift & 0xFF) | LowerCase;
+            if (letter < 'a' || letter > 'z')
+                return false;
+        }
+        return true;
+    }
+
+    static constexpr std::array<std::uint32_t, 5> Once{PngChunkType("gAMA"), PngChunkType("cHRM"),
+                                                       PngChunkType("sRGB"), PngChunkType("iCCP"),
+                                                       PngChunkType("pHYs")};
+    std::array<bool, Once.size()> m_seen{};
+    bool m_headerSeen = false;
+};
+
+/// Decodes a PNG file pared to what PixelChunkFilter keeps, fed piece by piece from its signature on. It
+/// stops inflating the image data where the rows end.
+class PngDecoder {
+public:
+    explicit PngDecoder(bool wantPicture);
+    PngDecoder(const PngDecoder&) = delete;
+    PngDecoder& operator=(const PngDecoder&) = delete;
+    ~PngDecoder();
+
+    /// Does nothing once libpng has found the file damaged.
+    void Push(std::span<const std::uint8_t> bytes);
+    /// Whether nothing that may follow can change the verdict: the file is damaged, or its rows are complete
+    /// and its image data goes on after them.
+    bool IsDecided() const;
+    /// The verdict on what was pushed. A picture that does not fit in memory leaves the reading not whole.
+    PngReading Finish();
+
+private:
+    class PngReader;
+    std::unique_ptr<PngReader> m_reader;
+};
 
 }  // namespace Tarn::Mirel

@@ -8,7 +8,7 @@ namespace Tarn::Mirel {
 namespace {
 
 template <class Bitmap, class Source>
-SkinBitmap* NewLoaded(const Source& source)
+SkinBitmap* NewLoaded(Source& source)
 {
     auto bitmap = UnlessOutOfMemory([] { return std::make_unique<Bitmap>(); });
     return bitmap && bitmap->Load(source) ? bitmap.release() : nullptr;
@@ -22,8 +22,14 @@ SkinImage::~SkinImage() = default;
 
 SkinBitmap* SkinImage::LoadImageW(const std::wstring& path)
 {
-    SkinBitmap* png = NewLoaded<PngBitmap>(path);
-    return png ? png : LoadScalableImage(path);
+    if (!PngBitmap::TakesPath(path))
+        return LoadScalableImage(path);
+    // One reading, and one verdict of libpng, serve both loaders.
+    std::optional<PictureFile> file = UnlessOutOfMemory([&] { return PictureFile::Read(path, true); });
+    if (!file)
+        return nullptr;
+    SkinBitmap* png = NewLoaded<PngBitmap>(*file);
+    return png ? png : NewLoaded<GdiplusBitmap>(*file);
 }
 
 SkinBitmap* SkinImage::LoadImageW(HBITMAP bitmap)

@@ -2,6 +2,7 @@
 
 #include "BitmapFixtures.h"
 #include "support/Pixels.h"
+#include "support/PngChunks.h"
 #include "support/PngDamage.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
@@ -73,6 +74,22 @@ TEST_F(ImageFileTest, MissingTruncatedAndCorruptFilesAreRefused)
         }
         png[png.size() / 2] ^= 0x10;
         EXPECT_FALSE(Loads(png));
+    }
+}
+
+TEST_F(ImageFileTest, ImageDataThatEndsBeforeTheLastRowIsRefused)
+{
+    const std::string header =
+        PngChunk("IHDR", BigEndian(8) + BigEndian(6) + "\x08\x06" + std::string(3, '\0'));
+    const auto withRows = [&](int rows) {
+        const std::string data = ZlibStream(UnfilteredRows(8, rows, 4, '\x7F'));
+        return JoinPng({header, PngChunk("IDAT", data), PngChunk("IEND", "")});
+    };
+    EXPECT_TRUE(Loads(withRows(6)));
+    EXPECT_TRUE(Loads<SkinScalableImage>(withRows(6)));
+    for (const int rows : {0, 5}) {
+        EXPECT_FALSE(Loads(withRows(rows))) << rows;
+        EXPECT_FALSE(Loads<SkinScalableImage>(withRows(rows))) << rows;
     }
 }
 

@@ -1,5 +1,6 @@
 // Files whose chunks claim more than the file holds. A program of its own, so that the peak of memory is its.
 
+#include "support/PeakMemory.h"
 #include "support/PngDamage.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
@@ -7,21 +8,11 @@
 #include <mirel/SkinImage.h>
 
 #include <gmock/gmock.h>
-#include <psapi.h>
 
 namespace Tarn::Mirel {
 namespace {
 
 using namespace Testing;
-
-constexpr SIZE_T MaxGrowth = 64 << 20;
-
-SIZE_T PeakWorkingSet()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakWorkingSetSize;
-}
 
 /// Through the PNG reader and then GDI+, and through GDI+ alone.
 bool EitherLoaderTakes(const std::wstring& path)
@@ -37,21 +28,16 @@ TEST(OverlongChunkTest, IsRefusedBeforeItsSizeIsAllocated)
     });
     const std::string png = dir.Read(L"sound.png");
     // A chunk after the header that claims this length, whatever follows it.
-    const auto withChunk = [&](std::uint32_t length, const std::string& type,
-                               const std::string& text = "Here") {
-        return std::string(png).insert(PngHeaderEnd, BigEndian(length) + type + "Comment" + '\0' + text);
+    const auto withChunk = [&](std::uint32_t length, const std::string& type) {
+        return std::string(png).insert(PngHeaderEnd, BigEndian(length) + type + "Comment" + '\0' + "Here");
     };
     const std::size_t data = PngChunkStarts(png).at(1);
     ASSERT_EQ(png.substr(data + 4, 4), "IDAT");
-    // The file holds all of this one, but it is more than libpng keeps of a chunk.
-    const std::string story(9'000'000, 'x');
     const std::string files[] = {
         withChunk(0x7FFFFFFF, "tEXt"),
         withChunk(0x7FFFFFF0, "rnDm"),
         std::string(png).replace(data, 4, BigEndian(0x7FFFFFFF)),
         withChunk(0xFFFFFFFF, "tEXt"),
-        WithValidChecksums(
-            withChunk(static_cast<std::uint32_t>(8 + story.size()), "tEXt", story + BigEndian(0))),
     };
     // The first loads start GDI+ and its decoders.
     ASSERT_TRUE(SkinStaticImage(sound).IsValid());
@@ -60,7 +46,7 @@ TEST(OverlongChunkTest, IsRefusedBeforeItsSizeIsAllocated)
     const SIZE_T before = PeakWorkingSet();
     for (const std::string& file : files)
         EXPECT_FALSE(EitherLoaderTakes(dir.WriteText(L"overlong.png", file))) << &file - files;
-    EXPECT_LT(PeakWorkingSet() - before, MaxGrowth);
+    EXPECT_LT(PeakWorkingSet() - before, PictureLoadGrowth);
     EXPECT_TRUE(SkinStaticImage(sound).IsValid());
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tarn::Testing {
+
+/// A PNG file that costs a careless decoder gigabytes or minutes, though it is small and sound but where
+/// `complete` says otherwise.
+struct HostilePng {
+    std::string name;
+    std::string bytes;
+    /// The picture saved plainly: one IDAT and no ancillary chunk.
+    std::string plain;
+    /// False for the one that lacks its end, which every loader must refuse.
+    bool complete = true;
+    /// Its image data inflates to more than the rows need, so that GDI+ would read on for ever.
+    bool overlongData = false;
+};
+
+/// For a picture with an alpha channel, or without one.
+enum class PngAlpha { With, Without };
+
+/// Files of 16 x 16 pixels and of 1 x 1, each kind of cost once.
+std::vector<HostilePng> HostilePngs(PngAlpha alpha);
+
+/// Sound files that hold a chunk of 9,000,000 bytes that decides no pixel: a text and a private chunk.
+std::vector<HostilePng> LargeChunkPngs(PngAlpha alpha);
+
+}  // namespace Tarn::Testing
