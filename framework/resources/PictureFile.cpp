@@ -15,6 +15,14 @@ namespace {
 constexpr std::size_t PngSignatureSize = 8;
 constexpr std::size_t LengthAndType = 8;
 constexpr std::size_t Checksum = 4;
+/// How much of a chunk is read before the decoder sees it.
+constexpr std::size_t PieceSize = 1 << 16;
+
+std::uint32_t BigEndian32(const std::uint8_t* bytes)
+{
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           bytes[3];
+}
 
 /// Reads a file forwards, through a window of its own so that many small parts cost few reads, and passes
 /// over parts without reading them.
@@ -57,6 +65,47 @@ public:
         return true;
     }
 
+    /// The next bytes, at most a window of them, as they stand in the window until the next call; null when
+    /// the file ends first or cannot be read.
+    const std::uint8_t* Next(std::size_t count)
+    {
+        if (count > m_left)
+            return nullptr;
+        if (count > m_end - m_at) {
+            // Keep what is left of the window and fill the rest.
+            std::memmove(m_window.data(), m_window.data() + m_at, m_end - m_at);
+            m_end -= m_at;
+            m_at = 0;
+            const std::size_t wanted =
+                static_cast<std::size_t>(std::min<std::uintmax_t>(WindowSize - m_end, m_left - m_end));
+            m_end += Fetch(std::span(m_window).subspan(m_end, wanted));
+            if (count > m_end)
+                return nullptr;
+        }
+        m_left -= count;
+        m_at += count;
+        return m_window.data() + m_at - count;
+    }
+
+    /// Passes over the chunks at the start of the window, as long as each stands there whole and
+    /// `drops(type, length)` says so. This is the walk over many small chunks, so it keeps to local
+    /// variables.
+    template <class Drops>
+    void SkipChunksWhile(const Drops& drops)
+    {
+        const std::uint8_t* const window = m_window.data();
+        std::size_t at = m_at;
+        while (m_end - at >= LengthAndType) {
+            const std::uint32_t length = BigEndian32(window + at);
+            const std::uint64_t whole = LengthAndType + std::uint64_t{length} + Checksum;
+            if (whole > m_end - at || !drops(BigEndian32(window + at + 4), length))
+                break;
+            at += static_cast<std::size_t>(whole);
+        }
+        m_left -= at - m_at;
+        m_at = at;
+    }
+
     /// Passes over bytes that the caller knows the file to hold.
     void Skip(std::uintmax_t count)
     {
@@ -90,26 +139,35 @@ bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngD
 {
     PixelChunkFilter filter;
     // Only what is pushed can decide it.
-    for (bool decided = decoder.IsDecided(); !decided && file.Left() >= LengthAndType;) {
-        std::array<std::uint8_t, LengthAndType> header;
-        if (!file.Read(header))
+    const auto drops = [&filter](std::uint32_t type, std::uint32_t length) {
+        return PixelChunkFilter::MayHold(type, length) && filter.Drops(type);
+    };
+    for (bool decided = decoder.IsDecided(); !decided;) {
+        file.SkipChunksWhile(drops);
+        if (file.Left() < LengthAndType)
+            break;
+        const std::uint8_t* header = file.Next(LengthAndType);
+        if (!header)
             return false;
-        const std::uint32_t length = std::uint32_t{header[0]} << 24 | std::uint32_t{header[1]} << 16 |
-                                     std::uint32_t{header[2]} << 8 | header[3];
-        const std::uint32_t type = std::uint32_t{header[4]} << 24 | std::uint32_t{header[5]} << 16 |
-                                   std::uint32_t{header[6]} << 8 | header[7];
+        const std::uint32_t length = BigEndian32(header);
+        const std::uint32_t type = BigEndian32(header + 4);
         if (!PixelChunkFilter::MayHold(type, length) || length + Checksum > file.Left())
             return false;
         if (!filter.Keeps(type)) {
             file.Skip(length + Checksum);
             continue;
         }
-        const std::size_t start = bytes.size();
-        bytes.insert(bytes.end(), header.begin(), header.end());
-        bytes.resize(start + LengthAndType + length + Checksum);
-        if (!file.Read(std::span(bytes).subspan(start + LengthAndType)))
-            return false;
-        decoder.Push(std::span(bytes).subspan(start));
+        bytes.insert(bytes.end(), header, header + LengthAndType);
+        decoder.Push(std::span(bytes).last(LengthAndType));
+        // A piece at a time, so that image data that goes on past the rows is neither read nor inflated.
+        for (std::size_t left = length + Checksum; left > 0 && !decoder.IsDecided();) {
+            const std::size_t piece = std::min(left, PieceSize);
+            bytes.resize(bytes.size() + piece);
+            if (!file.Read(std::span(bytes).last(piece)))
+                return false;
+            decoder.Push(std::span(bytes).last(piece));
+            left -= piece;
+        }
         decided = PixelChunkFilter::IsEnd(type) || decoder.IsDecided();
     }
     return true;

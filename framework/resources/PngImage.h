@@ -51,19 +51,27 @@ constexpr std::uint32_t PngChunkType(std::string_view name)
 /// the header stays too, for the decoder to refuse.
 class PixelChunkFilter {
 public:
-    bool Keeps(std::uint32_t type)
+    /// Whether a chunk of the type that came next would be left out. Unlike Keeps, it notes nothing.
+    bool Drops(std::uint32_t type) const
     {
-        m_headerSeen = m_headerSeen || type == PngChunkType("IHDR");
         // The decoder refuses a type that is not four letters, and a critical chunk that it does not know.
         constexpr std::uint32_t AncillaryBit = 0x20000000;
         if (!m_headerSeen || !IsFourLetters(type) || (type & AncillaryBit) == 0 ||
             type == PngChunkType("tRNS"))
-            return true;
-        for (std::size_t kind = 0; kind < Once.size(); ++kind) {
-            if (type == Once[kind])
-                return !std::exchange(m_seen[kind], true);
-        }
-        return false;
+            return false;
+        const std::size_t kind = OnceKind(type);
+        return kind == Once.size() || m_seen[kind];
+    }
+
+    /// Whether the chunk that comes next, of the type, is kept; notes that it came.
+    bool Keeps(std::uint32_t type)
+    {
+        m_headerSeen = m_headerSeen || type == PngChunkType("IHDR");
+        if (Drops(type))
+            return false;
+        if (const std::size_t kind = OnceKind(type); m_headerSeen && kind < Once.size())
+            m_seen[kind] = true;
+        return true;
     }
 
     /// Whether the chunk is the last that counts.
@@ -91,6 +99,15 @@ private:
     static constexpr std::array<std::uint32_t, 5> Once{PngChunkType("gAMA"), PngChunkType("cHRM"),
                                                        PngChunkType("sRGB"), PngChunkType("iCCP"),
                                                        PngChunkType("pHYs")};
+    /// Its place in Once, or the size of Once.
+    static constexpr std::size_t OnceKind(std::uint32_t type)
+    {
+        std::size_t kind = 0;
+        while (kind < Once.size() && Once[kind] != type)
+            ++kind;
+        return kind;
+    }
+
     std::array<bool, Once.size()> m_seen{};
     bool m_headerSeen = false;
 };
