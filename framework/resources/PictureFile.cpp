@@ -138,10 +138,18 @@ private:
 bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngDecoder& decoder)
 {
     PixelChunkFilter filter;
-    // Only what is pushed can decide it.
-    const auto drops = [&filter](std::uint32_t type, std::uint32_t length) {
-        return PixelChunkFilter::MayHold(type, length) && filter.Drops(type);
+    // A type once dropped stays dropped, and the many small chunks of a file mostly come in runs of one type,
+    // or of two in turn (an animation's frames). Zero is no type.
+    std::array<std::uint32_t, 2> dropped{};
+    const auto drops = [&](std::uint32_t type, std::uint32_t length) {
+        if (type == dropped[0] || type == dropped[1])
+            return true;
+        if (!PixelChunkFilter::MayHold(type, length) || !filter.Drops(type))
+            return false;
+        dropped = {type, dropped[0]};
+        return true;
     };
+    // Only what is pushed can decide it.
     for (bool decided = decoder.IsDecided(); !decided;) {
         file.SkipChunksWhile(drops);
         if (file.Left() < LengthAndType)
