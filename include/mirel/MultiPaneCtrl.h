@@ -263,7 +263,7 @@ public:
     ~Child() override;
 
 private:
-    /// Takes the owner's place when there is none.
+    /// Takes the owner's place when there is none. It comes first, for m_owner may refer to it.
     std::unique_ptr<MultiPaneCtrl> m_standIn;
 
 protected:
