@@ -15,8 +15,9 @@ namespace {
 constexpr std::size_t PngSignatureSize = 8;
 constexpr std::size_t LengthAndType = 8;
 constexpr std::size_t Checksum = 4;
-/// How much of a chunk is read before the decoder sees it.
+/// How much image data is read before the decoder sees it.
 constexpr std::size_t PieceSize = 1 << 16;
+constexpr std::uint32_t ImageDataType = PngChunkType("IDAT");
 
 std::uint32_t BigEndian32(const std::uint8_t* bytes)
 {
@@ -132,26 +133,71 @@ private:
     std::size_t m_end = 0;
 };
 
+/// Reads the rest of a kept chunk, whose header `bytes` ends with, and gives it to the decoder. Image data,
+/// which may be long and which libpng takes as it comes, goes in pieces; any other chunk libpng holds whole,
+/// so it gets that at once.
+bool ReadKeptChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::size_t rest,
+                   PngDecoder& decoder)
+{
+    const bool isImageData = BigEndian32(bytes.data() + bytes.size() - 4) == ImageDataType;
+    if (!isImageData) {
+        bytes.resize(bytes.size() + rest);
+        if (!file.Read(std::span(bytes).last(rest)))
+            return false;
+        decoder.Push(std::span(bytes).last(LengthAndType + rest));
+        return true;
+    }
+    decoder.Push(std::span(bytes).last(LengthAndType));
+    for (std::size_t left = rest; left > 0 && !decoder.HasFailed();) {
+        const std::size_t piece = std::min(left, PieceSize);
+        bytes.resize(bytes.size() + piece);
+        if (!file.Read(std::span(bytes).last(piece)))
+            return false;
+        decoder.Push(std::span(bytes).last(piece));
+        left -= piece;
+    }
+    return true;
+}
+
+/// The chunk types last passed over, so that a run of them costs no question to the filter. A type once
+/// dropped stays dropped, and the many small chunks of a file mostly come in runs of one type, or of two in
+/// turn (an animation's frames).
+class DroppedTypes {
+public:
+    bool Holds(std::uint32_t type) const { return std::ranges::find(Recent(), type) != Recent().end(); }
+
+    void Add(std::uint32_t type)
+    {
+        m_types = {type, m_types[0]};
+        m_count = std::min(m_count + 1, m_types.size());
+    }
+
+private:
+    std::span<const std::uint32_t> Recent() const { return std::span(m_types).first(m_count); }
+
+    std::array<std::uint32_t, 2> m_types{};
+    std::size_t m_count = 0;
+};
+
 /// Reads the chunks after the signature that decide the pixels, whole, and passes over the others. libpng
-/// decodes each as it comes, and once it needs nothing more the reading stops. False when a chunk claims more
-/// than the file holds or than its kind may.
+/// decodes each as it comes, up to the end of the image or until it finds the file damaged. False when a
+/// chunk has no proper type, or claims more than the file holds or than its kind may.
 bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngDecoder& decoder)
 {
     PixelChunkFilter filter;
-    // A type once dropped stays dropped, and the many small chunks of a file mostly come in runs of one type,
-    // or of two in turn (an animation's frames). Zero is no type.
-    std::array<std::uint32_t, 2> dropped{};
-    const auto drops = [&](std::uint32_t type, std::uint32_t length) {
-        if (type == dropped[0] || type == dropped[1])
+    DroppedTypes dropped;
+    const auto drops = [&](std::uint32_t type, std::uint32_t) {
+        if (dropped.Holds(type))
             return true;
-        if (!PixelChunkFilter::MayHold(type, length) || !filter.Drops(type))
+        if (!filter.Drops(type))
             return false;
-        dropped = {type, dropped[0]};
+        dropped.Add(type);
         return true;
     };
-    // Only what is pushed can decide it.
-    for (bool decided = decoder.IsDecided(); !decided;) {
-        file.SkipChunksWhile(drops);
+    // libpng must see where a run of image data ends, so the chunk after one is never passed over unseen.
+    for (bool afterImageData = false; !decoder.HasFailed();) {
+        if (!afterImageData)
+            file.SkipChunksWhile(drops);
         if (file.Left() < LengthAndType)
             break;
         const std::uint8_t* header = file.Next(LengthAndType);
@@ -159,24 +205,23 @@ bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngD
             return false;
         const std::uint32_t length = BigEndian32(header);
         const std::uint32_t type = BigEndian32(header + 4);
-        if (!PixelChunkFilter::MayHold(type, length) || length + Checksum > file.Left())
+        if (filter.Refuses(type) || length + Checksum > file.Left())
             return false;
         if (!filter.Keeps(type)) {
+            if (afterImageData)
+                decoder.PushLeftOut();
+            afterImageData = false;
             file.Skip(length + Checksum);
             continue;
         }
+        if (!PixelChunkFilter::MayHold(type, length))
+            return false;
+        afterImageData = type == ImageDataType;
         bytes.insert(bytes.end(), header, header + LengthAndType);
-        decoder.Push(std::span(bytes).last(LengthAndType));
-        // A piece at a time, so that image data that goes on past the rows is neither read nor inflated.
-        for (std::size_t left = length + Checksum; left > 0 && !decoder.IsDecided();) {
-            const std::size_t piece = std::min(left, PieceSize);
-            bytes.resize(bytes.size() + piece);
-            if (!file.Read(std::span(bytes).last(piece)))
-                return false;
-            decoder.Push(std::span(bytes).last(piece));
-            left -= piece;
-        }
-        decided = PixelChunkFilter::IsEnd(type) || decoder.IsDecided();
+        if (!ReadKeptChunk(file, bytes, length + Checksum, decoder))
+            return false;
+        if (PixelChunkFilter::IsEnd(type))
+            break;
     }
     return true;
 }

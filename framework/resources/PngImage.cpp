@@ -5,6 +5,7 @@
 #include "framework/resources/PictureSize.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -44,12 +45,12 @@ public:
         m_failed = m_failed || !Guarded([&] { Decode(bytes); });
     }
 
-    bool IsDecided() const { return m_failed || (RowsComplete() && m_dataGoesOn); }
+    bool HasFailed() const { return m_failed; }
 
     PngReading Finish()
     {
         PngReading reading;
-        reading.whole = !m_failed && RowsComplete() && (m_ended || m_dataGoesOn);
+        reading.whole = !m_failed && RowsComplete() && m_ended;
         reading.endsWithRows = !m_dataGoesOn;
         if (reading.whole && m_pixels) {
             std::ranges::transform(*m_pixels, m_pixels->begin(), Premultiply);
@@ -101,8 +102,11 @@ private:
         png_process_data(m_png, m_info, const_cast<png_bytep>(bytes.data()), bytes.size());
     }
 
+    /// libpng calls it again for image data that comes after another chunk.
     void BeginDecoding()
     {
+        if (m_started)
+            return;
         if (!IsPlausiblePictureSize(Width(), Height()))
             png_error(m_png, "absurd size");
         png_set_expand(m_png);
@@ -173,9 +177,23 @@ void PngDecoder::Push(std::span<const std::uint8_t> bytes)
     m_reader->Push(bytes);
 }
 
-bool PngDecoder::IsDecided() const
+void PngDecoder::PushLeftOut()
 {
-    return m_reader->IsDecided();
+    // An empty chunk of a type that libpng passes over; the checksum is that of its type alone.
+    static constexpr std::array<std::uint8_t, 12> StandIn{0, 0, 0, 0, 'l', 'e', 'F', 't'};
+    static const std::array<std::uint8_t, 12> chunk = [] {
+        std::array<std::uint8_t, 12> bytes = StandIn;
+        const std::uint32_t checksum = crc32(0, bytes.data() + 4, 4);
+        for (int i = 0; i < 4; ++i)
+            bytes[8 + i] = static_cast<std::uint8_t>(checksum >> (24 - 8 * i));
+        return bytes;
+    }();
+    m_reader->Push(chunk);
+}
+
+bool PngDecoder::HasFailed() const
+{
+    return m_reader->HasFailed();
 }
 
 PngReading PngDecoder::Finish()

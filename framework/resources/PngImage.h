@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +28,8 @@ struct PngImage {
 
 /// What one pass of libpng makes of a PNG file.
 struct PngReading {
-    /// libpng found every row of a picture of a plausible size, and no error up to the end of the file or,
-    /// when the image data goes on after the last row, up to there.
+    /// libpng found every row of a picture of a plausible size, then the end of the file's image, and no
+    /// error up to there.
     bool whole = false;
     /// The image data holds nothing more after the last row.
     bool endsWithRows = true;
@@ -47,18 +48,17 @@ constexpr std::uint32_t PngChunkType(std::string_view name)
 }
 
 /// Tells, chunk by chunk in the order of a PNG file, what decides its pixels: the critical chunks, the
-/// transparency and the first of each chunk that tells how to show the colours or how large. Everything up to
-/// the header stays too, for the decoder to refuse.
+/// transparency and the first of each chunk that tells how to show the colours or how large.
 class PixelChunkFilter {
 public:
     /// Whether a chunk of the type that came next would be left out. Unlike Keeps, it notes nothing.
     bool Drops(std::uint32_t type) const
     {
-        // The decoder refuses a type that is not four letters, and a critical chunk that it does not know.
         constexpr std::uint32_t AncillaryBit = 0x20000000;
-        if (!m_headerSeen || !IsFourLetters(type) || (type & AncillaryBit) == 0 ||
-            type == PngChunkType("tRNS"))
+        if (!IsChunkType(type) || (type & AncillaryBit) == 0 || type == PngChunkType("tRNS"))
             return false;
+        if (!m_headerSeen)
+            return !IsKnownToLibpng(type);
         const std::size_t kind = OnceKind(type);
         return kind == Once.size() || m_seen[kind];
     }
@@ -74,18 +74,27 @@ public:
         return true;
     }
 
+    /// Whether libpng refuses a chunk of the type where it comes next: one whose type is not four letters,
+    /// and before the header any chunk that it does not pass over.
+    bool Refuses(std::uint32_t type) const
+    {
+        return !IsChunkType(type) || (!m_headerSeen && type != PngChunkType("IHDR") && !Drops(type));
+    }
+
     /// Whether the chunk is the last that counts.
     static constexpr bool IsEnd(std::uint32_t type) { return type == PngChunkType("IEND"); }
 
-    /// Whether a chunk of the type may be that long. Image data is the one kind that is not held whole.
+    /// Whether a kept chunk of the type may be that long: libpng holds no other chunk larger than it takes,
+    /// and image data, which it does not hold, is at most 2^31 - 1 bytes.
     static constexpr bool MayHold(std::uint32_t type, std::uint32_t length)
     {
+        constexpr std::uint32_t MaxHeldLength = 8'000'000;
         constexpr std::uint32_t MaxLength = 0x7FFFFFFF;
-        return type != PngChunkType("IDAT") || length <= MaxLength;
+        return length <= (type == PngChunkType("IDAT") ? MaxLength : MaxHeldLength);
     }
 
-private:
-    static constexpr bool IsFourLetters(std::uint32_t type)
+    /// Whether the type is four ASCII letters, as libpng requires of every chunk up to the end.
+    static constexpr bool IsChunkType(std::uint32_t type)
     {
         constexpr std::uint32_t LowerCase = 0x20;
         for (int shift = 0; shift < 32; shift += 8) {
@@ -94,6 +103,19 @@ private:
                 return false;
         }
         return true;
+    }
+
+private:
+    /// The ancillary chunks that libpng reads itself, and so refuses before the header.
+    static constexpr bool IsKnownToLibpng(std::uint32_t type)
+    {
+        constexpr std::array<std::uint32_t, 18> Known{
+            PngChunkType("bKGD"), PngChunkType("cHRM"), PngChunkType("eXIf"), PngChunkType("gAMA"),
+            PngChunkType("hIST"), PngChunkType("iCCP"), PngChunkType("iTXt"), PngChunkType("oFFs"),
+            PngChunkType("pCAL"), PngChunkType("pHYs"), PngChunkType("sBIT"), PngChunkType("sCAL"),
+            PngChunkType("sPLT"), PngChunkType("sRGB"), PngChunkType("tEXt"), PngChunkType("tIME"),
+            PngChunkType("tRNS"), PngChunkType("zTXt")};
+        return std::ranges::find(Known, type) != Known.end();
     }
 
     static constexpr std::array<std::uint32_t, 5> Once{PngChunkType("gAMA"), PngChunkType("cHRM"),
@@ -113,7 +135,7 @@ private:
 };
 
 /// Decodes a PNG file pared to what PixelChunkFilter keeps, fed piece by piece from its signature on. It
-/// stops inflating the image data where the rows end.
+/// stops inflating the image data where the rows end, and reads on only to check it.
 class PngDecoder {
 public:
     explicit PngDecoder(bool wantPicture);
@@ -123,9 +145,11 @@ public:
 
     /// Does nothing once libpng has found the file damaged.
     void Push(std::span<const std::uint8_t> bytes);
-    /// Whether nothing that may follow can change the verdict: the file is damaged, or its rows are complete
-    /// and its image data goes on after them.
-    bool IsDecided() const;
+    /// Tells libpng that a chunk stood here that it is not given. Image data that was not complete before it,
+    /// or that goes on after it, is then out of place as in the file.
+    void PushLeftOut();
+    /// Whether libpng has found the file damaged: nothing that follows can change that.
+    bool HasFailed() const;
     /// The verdict on what was pushed. A picture that does not fit in memory leaves the reading not whole.
     PngReading Finish();
 

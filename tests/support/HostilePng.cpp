@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::uint64_t Megabytes = 1'000'000;
 
+/// libpng holds no chunk larger than this, but for the image data.
+constexpr std::uint64_t HeldChunkSize = 8'000'000;
+
 /// libpng keeps text of at most this size from one chunk.
 constexpr std::uint64_t HeldTextSize = 7'999'000;
 
@@ -82,6 +85,13 @@ HostilePng Build(std::string name, Picture picture, const std::vector<std::strin
             surplus > 0};
 }
 
+/// The same with chunks put before its header.
+HostilePng WithLead(HostilePng file, const std::string& lead)
+{
+    file.bytes.insert(PngSignatureSize, lead);
+    return file;
+}
+
 /// The chunks one after another.
 template <class Make>
 std::string Repeated(int count, Make make)
@@ -127,6 +137,8 @@ std::vector<HostilePng> HostilePngs(PngAlpha alpha)
         Build("100 texts of 8 MB", small, {heldTexts(100)}),
         Build("100 texts of 8 MB after the data", small, {}, {heldTexts(100)}),
         Build("80,000 unknown chunks", small, {times(80'000, PngChunk("unKn", ""))}),
+        WithLead(Build("100,000 unknown chunks before the header", small, {}),
+                 times(100'000, PngChunk("unKn", ""))),
         Build("60,000 texts", small, {plainTexts}),
         Build("50,000 suggested palettes", small, {palettes}),
         Build("20,000 frames", small, {AnimationFrames(20'000)}),
@@ -148,6 +160,30 @@ std::vector<HostilePng> LargeChunkPngs(PngAlpha alpha)
         Build("a text of 9,000,000 bytes", small, {PngChunk("tEXt", Keyword("Story") + story)}),
         Build("a private chunk of 9,000,000 bytes", small, {PngChunk("prVt", std::string(9'000'000, '\1'))}),
     };
+}
+
+std::vector<HostilePng> OverlongChunkPngs(PngAlpha alpha)
+{
+    const Picture small{16, 16, alpha};
+    const auto overlong = [&](std::string name, const char* type, std::uint64_t size) {
+        const std::string chunk = PngChunk(type, std::string(size, '\x40'));
+        const bool isEnd = std::string_view(type) == "IEND";
+        HostilePng file =
+            isEnd ? Build(std::move(name), small, {}, {chunk}) : Build(std::move(name), small, {chunk});
+        // The long end stands in the place of the empty one.
+        if (isEnd)
+            file.bytes.resize(file.bytes.size() - PngChunkOverhead);
+        file.complete = false;
+        return file;
+    };
+    HostilePng held = overlong("a transparency of 8,000,000 bytes", "tRNS", HeldChunkSize);
+    held.complete = true;
+    return {std::move(held),
+            overlong("a transparency of 8,000,001 bytes", "tRNS", HeldChunkSize + 1),
+            overlong("a transparency of 16 MB", "tRNS", 16 * Megabytes),
+            overlong("a transparency of 32 MB", "tRNS", 32 * Megabytes),
+            overlong("a palette of 24 MB", "PLTE", 24 * Megabytes),
+            overlong("an end that holds 24 MB", "IEND", 24 * Megabytes)};
 }
 
 }  // namespace Tarn::Testing

@@ -27,4 +27,8 @@ std::vector<HostilePng> HostilePngs(PngAlpha alpha);
 /// Sound files that hold a chunk of 9,000,000 bytes that decides no pixel: a text and a private chunk.
 std::vector<HostilePng> LargeChunkPngs(PngAlpha alpha);
 
+/// Files with a chunk longer than libpng holds, where it decides the pixels: a transparency of 16 and of 32
+/// MB, a palette of 24 MB and an end that holds 24 MB. Every loader must refuse them.
+std::vector<HostilePng> OverlongChunkPngs(PngAlpha alpha);
+
 }  // namespace Tarn::Testing

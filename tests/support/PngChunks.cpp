@@ -87,6 +87,16 @@ std::string ZlibStream(std::string_view head, std::uint64_t zeros)
     return stream + end.substr(0, end.size() - 4) + BigEndian(high << 16 | low);
 }
 
+std::string StoredZlibStream(std::string_view data)
+{
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::string stream(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+              static_cast<uLong>(data.size()), Z_NO_COMPRESSION);
+    stream.resize(size);
+    return stream;
+}
+
 std::string JoinPng(const std::vector<std::string>& chunks)
 {
     std::string png = "\x89PNG\r\n\x1A\n";

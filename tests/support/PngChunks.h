@@ -14,6 +14,9 @@ std::string PngChunk(std::string_view type, std::string_view data);
 /// a thousandth of what it inflates to, however much that is.
 std::string ZlibStream(std::string_view head, std::uint64_t zeros = 0);
 
+/// A zlib stream that holds `data` as it is, in stored blocks, so that a changed byte of it still inflates.
+std::string StoredZlibStream(std::string_view data);
+
 /// The signature followed by the chunks.
 std::string JoinPng(const std::vector<std::string>& chunks);
 

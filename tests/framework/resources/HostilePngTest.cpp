@@ -98,5 +98,11 @@ TEST_F(HostilePngTest, ALargeChunkThatTheFileHoldsWholeIsNoHarm)
         LoadAll(alpha, LargeChunkPngs(alpha));
 }
 
+TEST_F(HostilePngTest, AChunkLongerThanTheDecoderHoldsIsRefusedInTime)
+{
+    for (const PngAlpha alpha : {PngAlpha::With, PngAlpha::Without})
+        LoadAll(alpha, OverlongChunkPngs(alpha));
+}
+
 }  // namespace
 }  // namespace Tarn::Mirel

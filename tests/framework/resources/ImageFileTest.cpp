@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace Tarn::Mirel {
 namespace {
 
@@ -90,6 +92,169 @@ TEST_F(ImageFileTest, ImageDataThatEndsBeforeTheLastRowIsRefused)
     for (const int rows : {0, 5}) {
         EXPECT_FALSE(Loads(withRows(rows))) << rows;
         EXPECT_FALSE(Loads<SkinScalableImage>(withRows(rows))) << rows;
+    }
+}
+
+/// The chunks of a small picture, to be put together with others between them.
+struct PngParts {
+    explicit PngParts(PngColorType type = PngColorType::RgbAlpha)
+        : header(PngChunk("IHDR", BigEndian(Width) + BigEndian(Height) + '\x08' + static_cast<char>(type) +
+                                      std::string(3, '\0'))),
+          rows(UnfilteredRows(Width, Height, type == PngColorType::RgbAlpha ? 4 : 3, '\x7F'))
+    {}
+
+    /// The image data in chunks that each hold a part of the stream, cut where `cuts` say.
+    std::vector<std::string> Data(std::initializer_list<std::size_t> cuts = {}) const
+    {
+        const std::string stream = ZlibStream(rows);
+        std::vector<std::string> chunks;
+        std::size_t at = 0;
+        for (const std::size_t cut : cuts) {
+            chunks.push_back(PngChunk("IDAT", stream.substr(at, cut - at)));
+            at = cut;
+        }
+        chunks.push_back(PngChunk("IDAT", stream.substr(at)));
+        return chunks;
+    }
+
+    static constexpr int Width = 8;
+    static constexpr int Height = 6;
+    std::string header;
+    std::string rows;
+    std::string end = PngChunk("IEND", "");
+};
+
+/// A file whose chunks come in this order; a string may hold several.
+std::string Png(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> chunks;
+    for (const std::vector<std::string>& part : parts)
+        chunks.insert(chunks.end(), part.begin(), part.end());
+    return JoinPng(chunks);
+}
+
+struct VerdictCase {
+    std::string name;
+    std::string png;
+    bool loads;
+    /// Where GDI+ judges otherwise than the PNG reader.
+    std::optional<bool> gdiplusLoads = std::nullopt;
+};
+
+/// Cases of where a chunk stands and what it is called, each as libpng judges the whole file.
+std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
+{
+    const PngParts parts(type);
+    const std::vector<std::string> data = parts.Data();
+    const std::string text = PngChunk("tEXt", std::string("Title\0Dot", 9));
+    const std::string unknown = PngChunk("unKn", "");
+    const auto named = [](std::string type) { return PngChunk(type, ""); };
+    std::vector<VerdictCase> cases{
+        {"sound", Png({{parts.header}, data, {parts.end}}), true},
+        {"text after the end", Png({{parts.header}, data, {parts.end}}) + "Sixteen bytes...", true},
+        {"unknown chunks before the header", Png({{unknown, unknown, parts.header}, data, {parts.end}}),
+         true},
+        {"a text before the header", Png({{text, parts.header}, data, {parts.end}}), false},
+        {"an eXIf before the header", Png({{PngChunk("eXIf", "MM"), parts.header}, data, {parts.end}}),
+         false},
+        {"gAMA after the image data",
+         Png({{parts.header}, data, {PngChunk("gAMA", BigEndian(45455))}, {parts.end}}), true},
+        {"pHYs after the image data",
+         Png({{parts.header},
+              data,
+              {PngChunk("pHYs", BigEndian(2835) + BigEndian(2835) + '\1')},
+              {parts.end}}),
+         true},
+        // GDI+ is given no image data past the rows, though the PNG reader takes it.
+        {"empty image data after a gAMA after the rows",
+         Png({{parts.header}, data, {PngChunk("gAMA", BigEndian(45455)), PngChunk("IDAT", ""), parts.end}}),
+         true, false},
+        {"a text inside the image data",
+         Png({{parts.header, parts.Data({3})[0], text, parts.Data({3})[1]}, {parts.end}}), false},
+        {"type 0 before the header", Png({{named(std::string(4, '\0')), parts.header}, data, {parts.end}}),
+         false},
+        {"type 0 between image data",
+         Png({{parts.header, parts.Data({3})[0], named(std::string(4, '\0')), parts.Data({3})[1]},
+              {parts.end}}),
+         false},
+        {"tE1t after the image data", Png({{parts.header}, data, {named("tE1t"), parts.end}}), false},
+        {"tE1t after dropped chunks after the image data",
+         Png({{parts.header}, data, {text, unknown, named("tE1t"), parts.end}}), false},
+    };
+    // A digit, or the neighbours of the letters, in each place.
+    const std::pair<const char*, std::string> badTypes[] = {{"1aaa", "1aaa"},
+                                                            {"a1aa", "a1aa"},
+                                                            {"aa1a", "aa1a"},
+                                                            {"aaa1", "aaa1"},
+                                                            {"@aaa", "@aaa"},
+                                                            {"a[aa", "a[aa"},
+                                                            {"aa`a", "aa`a"},
+                                                            {"aaa{", "aaa{"},
+                                                            {"a 0xC1 aa", "a\xC1"
+                                                                          "aa"},
+                                                            {"0", std::string(4, '\0')}};
+    for (const auto& [label, bad] : badTypes)
+        cases.push_back({std::string("type ") + label + " after the header",
+                         Png({{parts.header, named(bad)}, data, {parts.end}}), false});
+    return cases;
+}
+
+TEST_F(ImageFileTest, EachLoaderJudgesChunksAsAWholeReadingDoes)
+{
+    for (const PngColorType type : {PngColorType::RgbAlpha, PngColorType::Rgb}) {
+        for (const VerdictCase& row : ChunkOrderCases(type)) {
+            SCOPED_TRACE(row.name + (type == PngColorType::Rgb ? " (RGB)" : " (RGBA)"));
+            const bool gdiplusLoads = row.gdiplusLoads.value_or(row.loads);
+            EXPECT_EQ(Loads(row.png), type == PngColorType::RgbAlpha ? row.loads : gdiplusLoads);
+            EXPECT_EQ(Loads<SkinScalableImage>(row.png), gdiplusLoads);
+        }
+    }
+}
+
+TEST_F(ImageFileTest, InterlacedDataThatEndsBeforeTheLastPassIsRefused)
+{
+    // The passes of an 8 x 8 picture: where each begins, how far apart its pixels stand, across and down.
+    struct Pass {
+        int x, y, dx, dy;
+    };
+    constexpr Pass Passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    const std::string header =
+        PngChunk("IHDR", BigEndian(8) + BigEndian(8) + "\x08\x06" + std::string(2, '\0') + '\1');
+    std::string rows;
+    for (std::size_t passes = 1; passes <= std::size(Passes); ++passes) {
+        const Pass& pass = Passes[passes - 1];
+        rows += UnfilteredRows((8 - pass.x + pass.dx - 1) / pass.dx, (8 - pass.y + pass.dy - 1) / pass.dy, 4,
+                               '\x7F');
+        const std::string png = JoinPng({header, PngChunk("IDAT", ZlibStream(rows)), PngChunk("IEND", "")});
+        const bool whole = passes == std::size(Passes);
+        EXPECT_EQ(Loads(png), whole) << passes << " passes";
+        EXPECT_EQ(Loads<SkinScalableImage>(png), whole) << passes << " passes";
+    }
+}
+
+TEST_F(ImageFileTest, AChangedByteIsFoundWhereverImageDataGoesOnPastTheRows)
+{
+    // Stored, so that a change inflates; far past the rows, so that the reading need inflate no further. The
+    // rows end early in a long chunk.
+    const PngParts parts;
+    const std::string stream = StoredZlibStream(parts.rows + std::string(200'000, '\0'));
+    constexpr std::size_t FirstChunk = 150'000;
+    const std::vector<std::string> sound{parts.header, PngChunk("IDAT", stream.substr(0, FirstChunk)),
+                                         PngChunk("IDAT", stream.substr(FirstChunk)), parts.end};
+    // Past the chunk's length and type, the stream's header, the block's header and the first filter byte.
+    constexpr std::size_t FirstPixel = 8 + 2 + 5 + 1;
+    const auto changed = [&](std::size_t chunk, std::size_t at) {
+        std::vector<std::string> chunks = sound;
+        chunks[chunk][at] ^= 0x01;
+        return JoinPng(chunks);
+    };
+    ASSERT_TRUE(Loads(JoinPng(sound)));
+    for (const auto& [where, png] :
+         {std::pair("a pixel", changed(1, FirstPixel)), std::pair("the data past the rows", changed(2, 100)),
+          std::pair("the checksum of the end", changed(3, 8))}) {
+        EXPECT_FALSE(Loads(png)) << where;
+        EXPECT_FALSE(Loads<SkinScalableImage>(png)) << where;
     }
 }
 
