@@ -265,6 +265,29 @@ TEST_P(TimelineMouseTest, ThePointerHoversAndSelectsTheTopmostBookmark)
     EXPECT_EQ(StateOf(upper), 0u);
 }
 
+TEST_P(TimelineMouseTest, HoverChangesAreAskedAboutTheTopmostBookmarkFirst)
+{
+    AddBookmark(5, 5);
+    AddBookmark(6, 9);
+    using Asked = std::pair<std::uint64_t, bool>;  // The bookmark, and whether it is to be hovered.
+    std::vector<Asked> asked;
+    host.onNotify = [&](NMHDR& header) {
+        const auto& record = RecordOf<TimelineBookmarkNotify>(header);
+        asked.emplace_back(record.id.low, (record.newState & TimelineBookmarkHover) != 0);
+        return 0;
+    };
+    const std::tuple<const char*, CPoint, std::vector<Asked>> moves[] = {
+        {"onto 5", OnBookmark(5), {{5, true}}},
+        {"from 5 onto 6", OnBookmark(9), {{6, true}, {5, false}}},
+        {"from 6 onto 5", OnBookmark(5), {{6, false}, {5, true}}},
+        {"off 5", InBody(12), {{5, false}}}};
+    for (const auto& [move, point, expected] : moves) {
+        asked.clear();
+        mouse.MoveTo(point);
+        EXPECT_THAT(asked, testing::ElementsAreArray(expected)) << move;
+    }
+}
+
 TEST_P(TimelineMouseTest, TheParentMayDoAnythingInsideAnyNotification)
 {
     const std::function<void()> reactions[] = {
