@@ -265,6 +265,75 @@ TEST_P(TimelineMouseTest, ThePointerHoversAndSelectsTheTopmostBookmark)
     EXPECT_EQ(StateOf(upper), 0u);
 }
 
+TEST_P(TimelineMouseTest, HoverChangesAreAskedAboutTheTopmostBookmarkFirst)
+{
+    AddBookmark(5, 5);
+    AddBookmark(6, 9);
+    using Asked = std::pair<std::uint64_t, bool>;  // The bookmark, and whether it is to be hovered.
+    std::vector<Asked> asked;
+    host.onNotify = [&](NMHDR& header) {
+        const auto& record = RecordOf<TimelineBookmarkNotify>(header);
+        asked.emplace_back(record.id.low, (record.newState & TimelineBookmarkHover) != 0);
+        return 0;
+    };
+    const std::tuple<const char*, CPoint, std::vector<Asked>> moves[] = {
+        {"onto 5", OnBookmark(5), {{5, true}}},
+        {"from 5 onto 6", OnBookmark(9), {{6, true}, {5, false}}},
+        {"from 6 onto 5", OnBookmark(5), {{6, false}, {5, true}}},
+        {"off 5", InBody(12), {{5, false}}}};
+    for (const auto& [move, point, expected] : moves) {
+        asked.clear();
+        mouse.MoveTo(point);
+        EXPECT_THAT(asked, testing::ElementsAreArray(expected)) << move;
+    }
+}
+
+/// The parent, asked about a bookmark, takes it out and sets another under its id: the change goes to the new
+/// one, and nothing of the old one's state comes with it.
+TEST_P(TimelineMouseTest, AnAllowedChangeGoesToTheBookmarkThatHoldsTheIdAfterTheAnswer)
+{
+    const Guid id{1, 1};
+    const struct {
+        const char* way;
+        std::uint32_t before, requested;
+        std::function<void()> change;
+    } ways[] = {
+        {"click", TimelineBookmarkHover, TimelineBookmarkSelected, [&] { mouse.Click(OnBookmark(5)); }},
+        {"SelectBookmark", TimelineBookmarkHover, TimelineBookmarkSelected,
+         [&] { timeline->SelectBookmark(id, TRUE, TRUE); }},
+        {"SelectAllBookmarks", TimelineBookmarkHover, TimelineBookmarkSelected,
+         [&] { timeline->SelectAllBookmarks(TRUE, TRUE); }},
+        {"hover", TimelineBookmarkSelected, TimelineBookmarkHover, [&] { mouse.MoveTo(OnBookmark(5)); }}};
+    for (const auto& [way, before, requested, change] : ways) {
+        SCOPED_TRACE(way);
+        Open();
+        mouse.Park();
+        AddBookmark(1, 5);
+        if (before == TimelineBookmarkHover)
+            mouse.MoveTo(OnBookmark(5));
+        else
+            timeline->SelectBookmark(id, TRUE, TRUE);
+        ASSERT_EQ(StateOf(id), before);
+
+        bool replaced = false;
+        host.onNotify = [&](NMHDR& header) {
+            const auto& record = RecordOf<TimelineBookmarkNotify>(header);
+            if (header.code == static_cast<UINT>(TimelineNotifyBookmarkStateChanging) &&
+                (record.newState & requested) && !std::exchange(replaced, true)) {
+                timeline->RemoveBookmark(id, FALSE);
+                timeline->SetBookmark({id, 0, {}, Time(9), 7, {}}, TRUE);
+            }
+            return 0;
+        };
+        change();
+        host.onNotify = nullptr;
+        EXPECT_TRUE(replaced);
+        TimelineCtrl::Bookmark now;
+        ASSERT_TRUE(timeline->GetBookmark(id, now));
+        EXPECT_EQ(std::tuple(now.state, now.time, now.value), std::tuple(requested, Time(9), 7));
+    }
+}
+
 TEST_P(TimelineMouseTest, TheParentMayDoAnythingInsideAnyNotification)
 {
     const std::function<void()> reactions[] = {
