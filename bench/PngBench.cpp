@@ -70,6 +70,15 @@ std::pair<Result, std::string> Worst(const std::vector<Written>& files)
     return {Compare(Loading<Kind>(worst->hostile), Loading<Kind>(worst->plain)), worst->name};
 }
 
+/// The one of the loaders' results that fares worse, with the remark that tells of both.
+Result Worse(Result reader, Result gdiplus, std::string remark)
+{
+    const auto ratio = [](const Result& result) { return result.oursSeconds / result.referenceSeconds; };
+    Result& worse = ratio(reader) > ratio(gdiplus) ? reader : gdiplus;
+    worse.remark = std::move(remark);
+    return worse;
+}
+
 const Benchmark hostile("png-hostile", [] {
     const TempDir dir;
     const std::vector<Written> files = WriteAll(dir);
@@ -77,10 +86,21 @@ const Benchmark hostile("png-hostile", [] {
     auto [gdiplus, gdiplusFile] = Worst<SkinScalableImage>(files);
     const std::string remark = "PNG reader " + RatioText(reader) + " for \"" + readerFile + "\", GDI+ " +
                                RatioText(gdiplus) + " for \"" + gdiplusFile + '"';
-    const auto ratio = [](const Result& result) { return result.oursSeconds / result.referenceSeconds; };
-    Result& worse = ratio(reader) > ratio(gdiplus) ? reader : gdiplus;
-    worse.remark = remark;
-    return worse;
+    return Worse(reader, gdiplus, remark);
+});
+
+/// A transparency chunk twice as long costs a reading at most twice as much, through either loader.
+const Benchmark largeChunk("png-large-chunk", [] {
+    const TempDir dir;
+    constexpr std::uint64_t Megabytes = 1'000'000;
+    const std::wstring large =
+        dir.WriteText(L"large.png", LongTransparencyPng(PngAlpha::With, 32 * Megabytes).bytes);
+    const std::wstring half =
+        dir.WriteText(L"half.png", LongTransparencyPng(PngAlpha::With, 16 * Megabytes).bytes);
+    const Result reader = Compare(Loading<SkinStaticImage>(large), Loading<SkinStaticImage>(half));
+    const Result gdiplus = Compare(Loading<SkinScalableImage>(large), Loading<SkinScalableImage>(half));
+    return Worse(reader, gdiplus,
+                 "32 MB against 16 MB: PNG reader " + RatioText(reader) + ", GDI+ " + RatioText(gdiplus));
 });
 
 }  // namespace

@@ -148,12 +148,15 @@ bool ReadKeptChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::s
         return true;
     }
     decoder.Push(std::span(bytes).last(LengthAndType));
+    // What comes after the rows is only checked: no loader is given a file whose image data goes on.
+    std::vector<std::uint8_t> surplus;
     for (std::size_t left = rest; left > 0 && !decoder.HasFailed();) {
         const std::size_t piece = std::min(left, PieceSize);
-        bytes.resize(bytes.size() + piece);
-        if (!file.Read(std::span(bytes).last(piece)))
+        std::vector<std::uint8_t>& into = decoder.ImageDataGoesOn() ? surplus : bytes;
+        into.resize(&into == &surplus ? piece : into.size() + piece);
+        if (!file.Read(std::span(into).last(piece)))
             return false;
-        decoder.Push(std::span(bytes).last(piece));
+        decoder.Push(std::span(into).last(piece));
         left -= piece;
     }
     return true;
@@ -207,6 +210,12 @@ bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngD
         const std::uint32_t type = BigEndian32(header + 4);
         if (filter.Refuses(type) || length + Checksum > file.Left())
             return false;
+        // Image data after the chunk where it went on past the rows is passed over, as libpng passes over
+        // inflating it.
+        if (type == ImageDataType && decoder.ImageDataGoesOn()) {
+            file.Skip(length + Checksum);
+            continue;
+        }
         if (!filter.Keeps(type)) {
             if (afterImageData)
                 decoder.PushLeftOut();

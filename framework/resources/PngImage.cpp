@@ -47,6 +47,8 @@ public:
 
     bool HasFailed() const { return m_failed; }
 
+    bool ImageDataGoesOn() const { return m_dataGoesOn; }
+
     PngReading Finish()
     {
         PngReading reading;
@@ -194,6 +196,11 @@ void PngDecoder::PushLeftOut()
 bool PngDecoder::HasFailed() const
 {
     return m_reader->HasFailed();
+}
+
+bool PngDecoder::ImageDataGoesOn() const
+{
+    return m_reader->ImageDataGoesOn();
 }
 
 PngReading PngDecoder::Finish()

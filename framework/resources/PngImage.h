@@ -135,7 +135,7 @@ private:
 };
 
 /// Decodes a PNG file pared to what PixelChunkFilter keeps, fed piece by piece from its signature on. It
-/// stops inflating the image data where the rows end, and reads on only to check it.
+/// stops inflating the image data where the rows end.
 class PngDecoder {
 public:
     explicit PngDecoder(bool wantPicture);
@@ -150,6 +150,8 @@ public:
     void PushLeftOut();
     /// Whether libpng has found the file damaged: nothing that follows can change that.
     bool HasFailed() const;
+    /// Whether the rows are complete and the image data goes on after them.
+    bool ImageDataGoesOn() const;
     /// The verdict on what was pushed. A picture that does not fit in memory leaves the reading not whole.
     PngReading Finish();
 

@@ -162,24 +162,36 @@ std::vector<HostilePng> LargeChunkPngs(PngAlpha alpha)
     };
 }
 
-std::vector<HostilePng> OverlongChunkPngs(PngAlpha alpha)
+namespace {
+
+HostilePng WithLongChunk(std::string name, PngAlpha alpha, const char* type, std::uint64_t size)
 {
     const Picture small{16, 16, alpha};
+    const std::string chunk = PngChunk(type, std::string(size, '\x40'));
+    const bool isEnd = std::string_view(type) == "IEND";
+    HostilePng file =
+        isEnd ? Build(std::move(name), small, {}, {chunk}) : Build(std::move(name), small, {chunk});
+    // The long end stands in the place of the empty one.
+    if (isEnd)
+        file.bytes.resize(file.bytes.size() - PngChunkOverhead);
+    file.complete = size <= HeldChunkSize;
+    return file;
+}
+
+}  // namespace
+
+HostilePng LongTransparencyPng(PngAlpha alpha, std::uint64_t size)
+{
+    return WithLongChunk("a transparency of " + std::to_string(size) + " bytes", alpha, "tRNS", size);
+}
+
+std::vector<HostilePng> OverlongChunkPngs(PngAlpha alpha)
+{
     const auto overlong = [&](std::string name, const char* type, std::uint64_t size) {
-        const std::string chunk = PngChunk(type, std::string(size, '\x40'));
-        const bool isEnd = std::string_view(type) == "IEND";
-        HostilePng file =
-            isEnd ? Build(std::move(name), small, {}, {chunk}) : Build(std::move(name), small, {chunk});
-        // The long end stands in the place of the empty one.
-        if (isEnd)
-            file.bytes.resize(file.bytes.size() - PngChunkOverhead);
-        file.complete = false;
-        return file;
+        return WithLongChunk(std::move(name), alpha, type, size);
     };
-    HostilePng held = overlong("a transparency of 8,000,000 bytes", "tRNS", HeldChunkSize);
-    held.complete = true;
-    return {std::move(held),
-            overlong("a transparency of 8,000,001 bytes", "tRNS", HeldChunkSize + 1),
+    return {LongTransparencyPng(alpha, HeldChunkSize),
+            LongTransparencyPng(alpha, HeldChunkSize + 1),
             overlong("a transparency of 16 MB", "tRNS", 16 * Megabytes),
             overlong("a transparency of 32 MB", "tRNS", 32 * Megabytes),
             overlong("a palette of 24 MB", "PLTE", 24 * Megabytes),

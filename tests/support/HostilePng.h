@@ -31,4 +31,7 @@ std::vector<HostilePng> LargeChunkPngs(PngAlpha alpha);
 /// MB, a palette of 24 MB and an end that holds 24 MB. Every loader must refuse them.
 std::vector<HostilePng> OverlongChunkPngs(PngAlpha alpha);
 
+/// A file whose transparency chunk holds `size` bytes; it loads while libpng holds a chunk of that size.
+HostilePng LongTransparencyPng(PngAlpha alpha, std::uint64_t size);
+
 }  // namespace Tarn::Testing
