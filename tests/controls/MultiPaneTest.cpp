@@ -433,10 +433,18 @@ TEST_F(MultiPaneTest, AHostLaysOutTheViewAndTheNavBarItself)
 constexpr std::uint64_t ExpandButton0 = 152, CollapseButton0 = 203, MinimizeButton0 = 254, Splitter0 = 358;
 constexpr std::uint64_t MoreButtonId = 306, NavButton0 = 307;
 
+template <class Row>
+std::string RowName(const testing::TestParamInfo<Row>& info)
+{
+    return info.param.name;
+}
+
 /// What a host that holds the view and the nav bar may do to them behind the control's back.
 struct ChildMeddling {
     const char* name;
     std::function<void(MultiPaneCtrl::ViewCtrl&, MultiPaneCtrl::NavBar&)> meddle;
+    /// The host's own widgets hold some of pane 0's places, and keep them when the pane goes.
+    bool keepsPane0Out = false;
 };
 
 template <class WidgetClass>
@@ -445,6 +453,16 @@ WidgetClass* NewWidget(std::uint64_t id)
     auto* widget = new WidgetClass;
     widget->Create(id, RECT{}, nullptr, nullptr);
     return widget;
+}
+
+/// The panes' windows go with the view's.
+void MakeWindowsAgain(MultiPaneCtrl::ViewCtrl& view, MultiPaneCtrl::NavBar& navBar)
+{
+    CWnd* control = view.GetParent();
+    view.DestroyWindow();
+    navBar.DestroyWindow();
+    view.Create(MultiPaneCtrl::ViewId, control, CRect(0, 0, 200, 300), nullptr, nullptr);
+    navBar.Create(MultiPaneCtrl::NavBarId, control, CRect(0, 300, 200, 330), nullptr, nullptr);
 }
 
 class MultiPaneChildrenTest : public MultiPaneTest, public testing::WithParamInterface<ChildMeddling> {};
@@ -477,14 +495,16 @@ TEST_P(MultiPaneChildrenTest, TheControlGoesOnWorking)
     mouse.MoveTo({50, 142});
     EXPECT_EQ(::GetCapture(), nullptr);
 
-    // New panes take the places of the old ones, with widgets of their own.
+    // New panes take the places that are free again, with widgets of their own.
     panes->RemoveAllPanes();
-    ASSERT_TRUE(Add(0, 100));
-    EXPECT_EQ(RectOf(windows[0]), CRect(0, 20, 200, 100));
+    EXPECT_EQ(Add(0, 100) != 0, !GetParam().keepsPane0Out);
+    const std::uint64_t id = GetParam().keepsPane0Out ? 1 : 0;
+    ASSERT_TRUE(panes->IsExistPane(id) || Add(id, 100));
+    EXPECT_EQ(RectOf(windows[id]), CRect(0, 20, 200, 100));
     mouse.Click(FirstTitleButton);
-    EXPECT_EQ(StateOf(0), PaneCollapsed);
+    EXPECT_EQ(StateOf(id), PaneCollapsed);
     mouse.Click(LastNavButton);
-    EXPECT_EQ(StateOf(0), PaneExpanded);
+    EXPECT_EQ(StateOf(id), PaneExpanded);
 }
 
 const ChildMeddling Meddlings[] = {
@@ -511,20 +531,34 @@ const ChildMeddling Meddlings[] = {
          view.AddWidget(NewWidget<LabelWidget>(CollapseButton0));
          navBar.RemoveWidget(MoreButtonId, TRUE);
          navBar.AddWidget(NewWidget<ButtonWidget>(MoreButtonId));
-     }},
-    // The panes' windows go with the view's.
-    {"WindowsMadeAgain",
-     [](auto& view, auto& navBar) {
-         CWnd* control = view.GetParent();
-         view.DestroyWindow();
-         navBar.DestroyWindow();
-         view.Create(MultiPaneCtrl::ViewId, control, CRect(0, 0, 200, 300), nullptr, nullptr);
-         navBar.Create(MultiPaneCtrl::NavBarId, control, CRect(0, 300, 200, 330), nullptr, nullptr);
-     }},
+     },
+     true},
+    {"WindowsMadeAgain", MakeWindowsAgain},
 };
 
 INSTANTIATE_TEST_SUITE_P(HostsMeddling, MultiPaneChildrenTest, testing::ValuesIn(Meddlings),
-                         [](const testing::TestParamInfo<ChildMeddling>& info) { return info.param.name; });
+                         RowName<ChildMeddling>);
+
+/// The place of one of a pane's widgets, which a host's widget takes.
+struct PanePlace {
+    const char* name;
+    std::uint64_t idOfPane0;
+    bool inNavBar;
+    bool windowsMadeAgain = false;
+};
+
+void PrintTo(const PanePlace& place, std::ostream* out)
+{
+    *out << place.name;
+}
+
+class MultiPanePlaceTest : public MultiPaneTest, public testing::WithParamInterface<PanePlace> {
+protected:
+    WidgetHandler& Holder() const
+    {
+        return dynamic_cast<WidgetHandler&>(GetParam().inNavBar ? NavBar() : View());
+    }
+};
 
 TEST_F(MultiPaneTest, AHostsWidgetInAPanesPlaceKeepsThePaneOut)
 {
@@ -538,6 +572,52 @@ TEST_F(MultiPaneTest, AHostsWidgetInAPanesPlaceKeepsThePaneOut)
     EXPECT_FALSE(panes->IsExistPane(1) || panes->IsExistPane(2));
     EXPECT_TRUE(Add(3, 100));
 }
+
+/// A host's widget that counts its deletions. Unmapped, it faults when it is touched or deleted again.
+class CountedLabel : public LabelWidget {
+public:
+    static inline int deletions = 0;
+    ~CountedLabel() override { ++deletions; }
+};
+
+using MultiPaneHostsWidgetTest = MultiPanePlaceTest;
+
+TEST_P(MultiPaneHostsWidgetTest, StaysWhereTheHostPutItWhenThePaneGoes)
+{
+    const std::function<void()> endings[] = {[&] { panes->RemovePane(0); }, [&] { panes->RemoveAllPanes(); }};
+    for (const auto& end : endings) {
+        Create(MultiPaneStyleNavAll);
+        Add(0, 100, PaneExpanded, ResizeVariable);
+        if (GetParam().windowsMadeAgain)
+            MakeWindowsAgain(dynamic_cast<MultiPaneCtrl::ViewCtrl&>(View()),
+                             dynamic_cast<MultiPaneCtrl::NavBar&>(NavBar()));
+        const std::uint64_t id = GetParam().idOfPane0;
+        Holder().RemoveWidget(id, TRUE);
+        auto* widget = new Unmapped<CountedLabel>;
+        widget->Create(id, CRect(1, 2, 3, 4), nullptr, nullptr);
+        ASSERT_TRUE(Holder().AddWidget(widget));
+        CountedLabel::deletions = 0;
+
+        end();
+        ASSERT_EQ(CountedLabel::deletions, 0) << "the control deleted the host's widget";
+        EXPECT_EQ(Holder().GetWidget(id), widget);
+        CRect rect;
+        widget->GetWidgetRect(&rect);
+        EXPECT_EQ(rect, CRect(1, 2, 3, 4));
+
+        // The window owns what it holds.
+        panes.reset();
+        EXPECT_EQ(CountedLabel::deletions, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostsMeddling, MultiPaneHostsWidgetTest,
+    testing::Values(PanePlace{"CollapseButton", CollapseButton0, false},
+                    PanePlace{"Splitter", Splitter0, false}, PanePlace{"NavButton", NavButton0, true},
+                    PanePlace{"ExpandButtonOfAViewMadeAgain", ExpandButton0, false, true},
+                    PanePlace{"NavButtonOfANavBarMadeAgain", NavButton0, true, true}),
+    RowName<PanePlace>);
 
 TEST_F(MultiPaneTest, AViewOrNavBarThatIsNotItsOwnersShowsNoPanes)
 {
