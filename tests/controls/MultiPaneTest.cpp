@@ -3,6 +3,7 @@
 #include <mirel/ButtonWidget.h>
 #include <mirel/LabelWidget.h>
 #include <mirel/MultiPaneCtrl.h>
+#include <mirel/SliderWidget.h>
 #include <mirel/SplitterWidget.h>
 #include <mirel/ToolTipCtrl.h>
 
@@ -16,6 +17,8 @@ using Slots = MultiPaneSkinSlots;
 using State = MultiPaneCtrl::PaneState;
 using enum MultiPaneCtrl::PaneState;
 using enum MultiPaneCtrl::ResizeRule;
+using testing::Contains;
+using testing::Not;
 
 // The control lies in the host's corner. Its title bars are 20 high, and its nav bar 30.
 const CRect Place(0, 0, 200, 330);
@@ -86,6 +89,8 @@ protected:
             window.Create(nullptr, nullptr, request.state == PaneExpanded ? WS_VISIBLE : 0, request.rect,
                           request.parent, request.controlId);
             request.window = &window;
+            if (whileAsked)
+                whileAsked(request.paneId);
             return 0;
         };
         const int added = panes->AddPane(id, id, L"HHH", size, rule, 40, 250, fill, state);
@@ -118,6 +123,8 @@ protected:
         return Snap().Bounds(SlotColor(slot));
     }
 
+    /// What the host also does when Add asks it for a pane's window.
+    std::function<void(std::uint64_t paneId)> whileAsked;
     std::map<std::uint64_t, PaneWindow> windows;
     std::unique_ptr<DerivedPanes> panes = std::make_unique<DerivedPanes>();
 };
@@ -465,6 +472,20 @@ void MakeWindowsAgain(MultiPaneCtrl::ViewCtrl& view, MultiPaneCtrl::NavBar& navB
     navBar.Create(MultiPaneCtrl::NavBarId, control, CRect(0, 300, 200, 330), nullptr, nullptr);
 }
 
+/// A vertical slider whose thumb lies at (50, 142) and moves a pixel for each unit. Its codes are a
+/// splitter's.
+SliderWidget* NewSlider(std::uint64_t id)
+{
+    struct ThumbSkin : TestSkin {
+        ThumbSkin() { Picture({SliderSkinSlots::Thumb}, {20, 20}); }
+    };
+    static const ThumbSkin thumb;
+    auto* slider = new SliderWidget;
+    slider->Create(WidgetStyleVisible | SliderStyleVertical, id, CRect(40, 130, 60, 300), thumb, nullptr);
+    slider->SetRange(0, 150);
+    return slider;
+}
+
 class MultiPaneChildrenTest : public MultiPaneTest, public testing::WithParamInterface<ChildMeddling> {};
 
 TEST_P(MultiPaneChildrenTest, TheControlGoesOnWorking)
@@ -494,6 +515,9 @@ TEST_P(MultiPaneChildrenTest, TheControlGoesOnWorking)
     mouse.Drag({50, 142}, {50, 160});
     mouse.MoveTo({50, 142});
     EXPECT_EQ(::GetCapture(), nullptr);
+    // Pane 0 has no splitter of its own by now, so nothing resized it.
+    EXPECT_EQ(panes->GetPane(0)->variableSize, 120U);
+    EXPECT_THAT(host.Notifications(), Not(Contains(MultiPaneNotifySplitter)));
 
     // New panes take the places that are free again, with widgets of their own.
     panes->RemoveAllPanes();
@@ -533,6 +557,12 @@ const ChildMeddling Meddlings[] = {
          navBar.AddWidget(NewWidget<ButtonWidget>(MoreButtonId));
      },
      true},
+    {"ASliderInTheSplittersPlace",
+     [](auto& view, auto&) {
+         view.RemoveWidget(Splitter0, TRUE);
+         view.AddWidget(NewSlider(Splitter0));
+     },
+     true},
     {"WindowsMadeAgain", MakeWindowsAgain},
 };
 
@@ -560,18 +590,30 @@ protected:
     }
 };
 
-TEST_F(MultiPaneTest, AHostsWidgetInAPanesPlaceKeepsThePaneOut)
+using MultiPaneTakenPlaceTest = MultiPanePlaceTest;
+
+TEST_P(MultiPaneTakenPlaceTest, AHostsWidgetInAPanesPlaceKeepsThePaneOut)
 {
     Create(MultiPaneStyleNavAll);
-    auto& view = dynamic_cast<MultiPaneCtrl::ViewCtrl&>(View());
-    auto& navBar = dynamic_cast<MultiPaneCtrl::NavBar&>(NavBar());
-    view.AddWidget(NewWidget<LabelWidget>(Splitter0 + 1));
-    navBar.AddWidget(NewWidget<LabelWidget>(NavButton0 + 2));
+    const auto take = [&](std::uint64_t paneId) {
+        Holder().AddWidget(NewWidget<LabelWidget>(GetParam().idOfPane0 + paneId));
+    };
+    take(1);
     EXPECT_FALSE(Add(1, 100));
-    EXPECT_FALSE(Add(2, 100));
+    whileAsked = take;
+    EXPECT_FALSE(Add(2, 100)) << "the place was taken while the host made the pane's window";
+    whileAsked = nullptr;
     EXPECT_FALSE(panes->IsExistPane(1) || panes->IsExistPane(2));
     EXPECT_TRUE(Add(3, 100));
 }
+
+INSTANTIATE_TEST_SUITE_P(HostsMeddling, MultiPaneTakenPlaceTest,
+                         testing::Values(PanePlace{"ExpandButton", ExpandButton0, false},
+                                         PanePlace{"CollapseButton", CollapseButton0, false},
+                                         PanePlace{"MinimizeButton", MinimizeButton0, false},
+                                         PanePlace{"Splitter", Splitter0, false},
+                                         PanePlace{"NavButton", NavButton0, true}),
+                         RowName<PanePlace>);
 
 /// A host's widget that counts its deletions. Unmapped, it faults when it is touched or deleted again.
 class CountedLabel : public LabelWidget {
