@@ -41,14 +41,21 @@ struct MultiPaneCtrl::Child::Parts {
         widget->Create(part.widgetId, RECT{},
                        InnerSkin(child.m_skins, part.resourceId, child.OwnerSkin(), slots), nullptr);
         // Adding it sets the pointer.
-        if (child.AddWidget(widget.get()))
-            widget.release();
+        if (!child.AddWidget(widget.get()))
+            return;
+        child.m_made.erase(part.widgetId);
+        child.m_made.try_emplace(part.widgetId, *widget.release());
     }
 
+    /// Removes the widget only if it is still the one that Add made: a host may have put its own in its
+    /// place.
     template <class WidgetClass>
     static void Remove(Child& child, const PaneWidget<WidgetClass>& part)
     {
-        child.RemoveWidget(part.widgetId, TRUE);
+        // Out of the list first, for destroying the widget may call the host.
+        const auto made = child.m_made.extract(part.widgetId);
+        if (made && made.mapped())
+            child.RemoveWidget(part.widgetId, TRUE);
         child.m_skins.RemoveResource(part.resourceId, TRUE);
     }
 };

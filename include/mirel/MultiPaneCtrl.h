@@ -301,6 +301,9 @@ private:
     std::uint64_t m_backgroundSlot;
     std::map<std::uint64_t, Pane> m_noPanes;
     SkinResourcePool m_skins;
+    /// A watch on each widget that this window made for a pane, by its widget id. It turns false once the
+    /// widget leaves the window, so that a host's widget under the same id is never taken for it.
+    std::map<std::uint64_t, LifeWatch> m_made;
 };
 
 /// The control's child window ViewId, the parent of the panes' windows: it stacks and scrolls them, and draws

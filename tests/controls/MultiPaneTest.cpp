@@ -3,6 +3,7 @@
 #include <mirel/ButtonWidget.h>
 #include <mirel/LabelWidget.h>
 #include <mirel/MultiPaneCtrl.h>
+#include <mirel/SliderWidget.h>
 #include <mirel/SplitterWidget.h>
 #include <mirel/ToolTipCtrl.h>
 
@@ -16,6 +17,8 @@ using Slots = MultiPaneSkinSlots;
 using State = MultiPaneCtrl::PaneState;
 using enum MultiPaneCtrl::PaneState;
 using enum MultiPaneCtrl::ResizeRule;
+using testing::Contains;
+using testing::Not;
 
 // The control lies in the host's corner. Its title bars are 20 high, and its nav bar 30.
 const CRect Place(0, 0, 200, 330);
@@ -86,6 +89,8 @@ protected:
             window.Create(nullptr, nullptr, request.state == PaneExpanded ? WS_VISIBLE : 0, request.rect,
                           request.parent, request.controlId);
             request.window = &window;
+            if (whileAsked)
+                whileAsked(request.paneId);
             return 0;
         };
         const int added = panes->AddPane(id, id, L"HHH", size, rule, 40, 250, fill, state);
@@ -118,6 +123,8 @@ protected:
         return Snap().Bounds(SlotColor(slot));
     }
 
+    /// What the host also does when Add asks it for a pane's window.
+    std::function<void(std::uint64_t paneId)> whileAsked;
     std::map<std::uint64_t, PaneWindow> windows;
     std::unique_ptr<DerivedPanes> panes = std::make_unique<DerivedPanes>();
 };
@@ -433,10 +440,18 @@ TEST_F(MultiPaneTest, AHostLaysOutTheViewAndTheNavBarItself)
 constexpr std::uint64_t ExpandButton0 = 152, CollapseButton0 = 203, MinimizeButton0 = 254, Splitter0 = 358;
 constexpr std::uint64_t MoreButtonId = 306, NavButton0 = 307;
 
+template <class Row>
+std::string RowName(const testing::TestParamInfo<Row>& info)
+{
+    return info.param.name;
+}
+
 /// What a host that holds the view and the nav bar may do to them behind the control's back.
 struct ChildMeddling {
     const char* name;
     std::function<void(MultiPaneCtrl::ViewCtrl&, MultiPaneCtrl::NavBar&)> meddle;
+    /// The host's own widgets hold some of pane 0's places, and keep them when the pane goes.
+    bool keepsPane0Out = false;
 };
 
 template <class WidgetClass>
@@ -445,6 +460,30 @@ WidgetClass* NewWidget(std::uint64_t id)
     auto* widget = new WidgetClass;
     widget->Create(id, RECT{}, nullptr, nullptr);
     return widget;
+}
+
+/// The panes' windows go with the view's.
+void MakeWindowsAgain(MultiPaneCtrl::ViewCtrl& view, MultiPaneCtrl::NavBar& navBar)
+{
+    CWnd* control = view.GetParent();
+    view.DestroyWindow();
+    navBar.DestroyWindow();
+    view.Create(MultiPaneCtrl::ViewId, control, CRect(0, 0, 200, 300), nullptr, nullptr);
+    navBar.Create(MultiPaneCtrl::NavBarId, control, CRect(0, 300, 200, 330), nullptr, nullptr);
+}
+
+/// A vertical slider whose thumb lies at (50, 142) and moves a pixel for each unit. Its codes are a
+/// splitter's.
+SliderWidget* NewSlider(std::uint64_t id)
+{
+    struct ThumbSkin : TestSkin {
+        ThumbSkin() { Picture({SliderSkinSlots::Thumb}, {20, 20}); }
+    };
+    static const ThumbSkin thumb;
+    auto* slider = new SliderWidget;
+    slider->Create(WidgetStyleVisible | SliderStyleVertical, id, CRect(40, 130, 60, 300), thumb, nullptr);
+    slider->SetRange(0, 150);
+    return slider;
 }
 
 class MultiPaneChildrenTest : public MultiPaneTest, public testing::WithParamInterface<ChildMeddling> {};
@@ -476,15 +515,20 @@ TEST_P(MultiPaneChildrenTest, TheControlGoesOnWorking)
     mouse.Drag({50, 142}, {50, 160});
     mouse.MoveTo({50, 142});
     EXPECT_EQ(::GetCapture(), nullptr);
+    // Pane 0 has no splitter of its own by now, so nothing resized it.
+    EXPECT_EQ(panes->GetPane(0)->variableSize, 120U);
+    EXPECT_THAT(host.Notifications(), Not(Contains(MultiPaneNotifySplitter)));
 
-    // New panes take the places of the old ones, with widgets of their own.
+    // New panes take the places that are free again, with widgets of their own.
     panes->RemoveAllPanes();
-    ASSERT_TRUE(Add(0, 100));
-    EXPECT_EQ(RectOf(windows[0]), CRect(0, 20, 200, 100));
+    EXPECT_EQ(Add(0, 100) != 0, !GetParam().keepsPane0Out);
+    const std::uint64_t id = GetParam().keepsPane0Out ? 1 : 0;
+    ASSERT_TRUE(panes->IsExistPane(id) || Add(id, 100));
+    EXPECT_EQ(RectOf(windows[id]), CRect(0, 20, 200, 100));
     mouse.Click(FirstTitleButton);
-    EXPECT_EQ(StateOf(0), PaneCollapsed);
+    EXPECT_EQ(StateOf(id), PaneCollapsed);
     mouse.Click(LastNavButton);
-    EXPECT_EQ(StateOf(0), PaneExpanded);
+    EXPECT_EQ(StateOf(id), PaneExpanded);
 }
 
 const ChildMeddling Meddlings[] = {
@@ -511,33 +555,111 @@ const ChildMeddling Meddlings[] = {
          view.AddWidget(NewWidget<LabelWidget>(CollapseButton0));
          navBar.RemoveWidget(MoreButtonId, TRUE);
          navBar.AddWidget(NewWidget<ButtonWidget>(MoreButtonId));
-     }},
-    // The panes' windows go with the view's.
-    {"WindowsMadeAgain",
-     [](auto& view, auto& navBar) {
-         CWnd* control = view.GetParent();
-         view.DestroyWindow();
-         navBar.DestroyWindow();
-         view.Create(MultiPaneCtrl::ViewId, control, CRect(0, 0, 200, 300), nullptr, nullptr);
-         navBar.Create(MultiPaneCtrl::NavBarId, control, CRect(0, 300, 200, 330), nullptr, nullptr);
-     }},
+     },
+     true},
+    {"ASliderInTheSplittersPlace",
+     [](auto& view, auto&) {
+         view.RemoveWidget(Splitter0, TRUE);
+         view.AddWidget(NewSlider(Splitter0));
+     },
+     true},
+    {"WindowsMadeAgain", MakeWindowsAgain},
 };
 
 INSTANTIATE_TEST_SUITE_P(HostsMeddling, MultiPaneChildrenTest, testing::ValuesIn(Meddlings),
-                         [](const testing::TestParamInfo<ChildMeddling>& info) { return info.param.name; });
+                         RowName<ChildMeddling>);
 
-TEST_F(MultiPaneTest, AHostsWidgetInAPanesPlaceKeepsThePaneOut)
+/// The place of one of a pane's widgets, which a host's widget takes.
+struct PanePlace {
+    const char* name;
+    std::uint64_t idOfPane0;
+    bool inNavBar;
+    bool windowsMadeAgain = false;
+};
+
+void PrintTo(const PanePlace& place, std::ostream* out)
+{
+    *out << place.name;
+}
+
+class MultiPanePlaceTest : public MultiPaneTest, public testing::WithParamInterface<PanePlace> {
+protected:
+    WidgetHandler& Holder() const
+    {
+        return dynamic_cast<WidgetHandler&>(GetParam().inNavBar ? NavBar() : View());
+    }
+};
+
+using MultiPaneTakenPlaceTest = MultiPanePlaceTest;
+
+TEST_P(MultiPaneTakenPlaceTest, AHostsWidgetInAPanesPlaceKeepsThePaneOut)
 {
     Create(MultiPaneStyleNavAll);
-    auto& view = dynamic_cast<MultiPaneCtrl::ViewCtrl&>(View());
-    auto& navBar = dynamic_cast<MultiPaneCtrl::NavBar&>(NavBar());
-    view.AddWidget(NewWidget<LabelWidget>(Splitter0 + 1));
-    navBar.AddWidget(NewWidget<LabelWidget>(NavButton0 + 2));
+    const auto take = [&](std::uint64_t paneId) {
+        Holder().AddWidget(NewWidget<LabelWidget>(GetParam().idOfPane0 + paneId));
+    };
+    take(1);
     EXPECT_FALSE(Add(1, 100));
-    EXPECT_FALSE(Add(2, 100));
+    whileAsked = take;
+    EXPECT_FALSE(Add(2, 100)) << "the place was taken while the host made the pane's window";
+    whileAsked = nullptr;
     EXPECT_FALSE(panes->IsExistPane(1) || panes->IsExistPane(2));
     EXPECT_TRUE(Add(3, 100));
 }
+
+INSTANTIATE_TEST_SUITE_P(HostsMeddling, MultiPaneTakenPlaceTest,
+                         testing::Values(PanePlace{"ExpandButton", ExpandButton0, false},
+                                         PanePlace{"CollapseButton", CollapseButton0, false},
+                                         PanePlace{"MinimizeButton", MinimizeButton0, false},
+                                         PanePlace{"Splitter", Splitter0, false},
+                                         PanePlace{"NavButton", NavButton0, true}),
+                         RowName<PanePlace>);
+
+/// A host's widget that counts its deletions. Unmapped, it faults when it is touched or deleted again.
+class CountedLabel : public LabelWidget {
+public:
+    static inline int deletions = 0;
+    ~CountedLabel() override { ++deletions; }
+};
+
+using MultiPaneHostsWidgetTest = MultiPanePlaceTest;
+
+TEST_P(MultiPaneHostsWidgetTest, StaysWhereTheHostPutItWhenThePaneGoes)
+{
+    const std::function<void()> endings[] = {[&] { panes->RemovePane(0); }, [&] { panes->RemoveAllPanes(); }};
+    for (const auto& end : endings) {
+        Create(MultiPaneStyleNavAll);
+        Add(0, 100, PaneExpanded, ResizeVariable);
+        if (GetParam().windowsMadeAgain)
+            MakeWindowsAgain(dynamic_cast<MultiPaneCtrl::ViewCtrl&>(View()),
+                             dynamic_cast<MultiPaneCtrl::NavBar&>(NavBar()));
+        const std::uint64_t id = GetParam().idOfPane0;
+        Holder().RemoveWidget(id, TRUE);
+        auto* widget = new Unmapped<CountedLabel>;
+        widget->Create(id, CRect(1, 2, 3, 4), nullptr, nullptr);
+        ASSERT_TRUE(Holder().AddWidget(widget));
+        CountedLabel::deletions = 0;
+
+        end();
+        ASSERT_EQ(CountedLabel::deletions, 0) << "the control deleted the host's widget";
+        EXPECT_EQ(Holder().GetWidget(id), widget);
+        CRect rect;
+        widget->GetWidgetRect(&rect);
+        EXPECT_EQ(rect, CRect(1, 2, 3, 4));
+
+        // The window owns what it holds.
+        panes.reset();
+        EXPECT_EQ(CountedLabel::deletions, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostsMeddling, MultiPaneHostsWidgetTest,
+    testing::Values(PanePlace{"CollapseButton", CollapseButton0, false},
+                    PanePlace{"Splitter", Splitter0, false}, PanePlace{"NavButton", NavButton0, true},
+                    PanePlace{"ExpandButtonOfAViewMadeAgain", ExpandButton0, false, true},
+                    PanePlace{"NavButtonOfANavBarMadeAgain", NavButton0, true, true}),
+    RowName<PanePlace>);
 
 TEST_F(MultiPaneTest, AViewOrNavBarThatIsNotItsOwnersShowsNoPanes)
 {
