@@ -150,14 +150,20 @@ bool ReadKeptChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::s
     decoder.Push(std::span(bytes).last(LengthAndType));
     // What comes after the rows is only checked: no loader is given a file whose image data goes on.
     std::vector<std::uint8_t> surplus;
+    const auto room = [&](std::size_t size) {
+        if (decoder.ImageDataGoesOn()) {
+            surplus.resize(size);
+            return std::span(surplus);
+        }
+        bytes.resize(bytes.size() + size);
+        return std::span(bytes).last(size);
+    };
     for (std::size_t left = rest; left > 0 && !decoder.HasFailed();) {
-        const std::size_t piece = std::min(left, PieceSize);
-        std::vector<std::uint8_t>& into = decoder.ImageDataGoesOn() ? surplus : bytes;
-        into.resize(&into == &surplus ? piece : into.size() + piece);
-        if (!file.Read(std::span(into).last(piece)))
+        const std::span<std::uint8_t> piece = room(std::min(left, PieceSize));
+        if (!file.Read(piece))
             return false;
-        decoder.Push(std::span(into).last(piece));
-        left -= piece;
+        decoder.Push(piece);
+        left -= piece.size();
     }
     return true;
 }
