@@ -1,6 +1,7 @@
 #include "framework/resources/PictureFile.h"
 
 #include "framework/resources/PictureSize.h"
+#include "framework/resources/PngChecksum.h"
 
 #include <algorithm>
 #include <array>
@@ -133,20 +134,31 @@ private:
     std::size_t m_end = 0;
 };
 
-/// Reads the rest of a kept chunk, whose header `bytes` ends with, and gives it to the decoder. Image data,
-/// which may be long and which libpng takes as it comes, goes in pieces; any other chunk libpng holds whole,
-/// so it gets that at once.
-bool ReadKeptChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::size_t rest,
-                   PngDecoder& decoder)
+/// What became of a chunk that decides the pixels.
+enum class ChunkReading { Kept, LeftOut, Damaged };
+
+/// Reads the rest of a kept chunk of `length` bytes, whose header `bytes` ends with, checks it and gives it
+/// to the decoder. Image data, which may be long and which libpng takes as it comes, goes in pieces; any
+/// other chunk libpng holds whole, so it gets that at once, and only if its checksum fits: libpng would leave
+/// out such an ancillary chunk. Damaged when a critical chunk's checksum does not fit, or the file ends
+/// first.
+ChunkReading ReadKeptChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::uint32_t length,
+                           PngDecoder& decoder)
 {
-    const bool isImageData = BigEndian32(bytes.data() + bytes.size() - 4) == ImageDataType;
-    if (!isImageData) {
-        bytes.resize(bytes.size() + rest);
-        if (!file.Read(std::span(bytes).last(rest)))
-            return false;
-        decoder.Push(std::span(bytes).last(LengthAndType + rest));
-        return true;
+    const std::size_t typeAt = bytes.size() - 4;
+    const std::uint32_t type = BigEndian32(bytes.data() + typeAt);
+    if (type != ImageDataType) {
+        bytes.resize(bytes.size() + length + Checksum);
+        const std::span<const std::uint8_t> chunk = std::span(bytes).subspan(typeAt - 4);
+        if (!file.Read(std::span(bytes).last(length + Checksum)))
+            return ChunkReading::Damaged;
+        if (PngChecksum(0, chunk.subspan(4, 4 + length)) == BigEndian32(&chunk.back() - 3)) {
+            decoder.Push(chunk);
+            return ChunkReading::Kept;
+        }
+        return PixelChunkFilter::IsCritical(type) ? ChunkReading::Damaged : ChunkReading::LeftOut;
     }
+    std::uint32_t checksum = PngChecksum(0, std::span(bytes).last(4));
     decoder.Push(std::span(bytes).last(LengthAndType));
     // What comes after the rows is only checked: no loader is given a file whose image data goes on.
     std::vector<std::uint8_t> surplus;
@@ -158,14 +170,21 @@ bool ReadKeptChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::s
         bytes.resize(bytes.size() + size);
         return std::span(bytes).last(size);
     };
-    for (std::size_t left = rest; left > 0 && !decoder.HasFailed();) {
-        const std::span<std::uint8_t> piece = room(std::min(left, PieceSize));
+    for (std::size_t left = length; left > 0 && !decoder.HasFailed();) {
+        const std::span<std::uint8_t> piece = room(std::min<std::size_t>(left, PieceSize));
         if (!file.Read(piece))
-            return false;
+            return ChunkReading::Damaged;
+        checksum = PngChecksum(checksum, piece);
         decoder.Push(piece);
         left -= piece.size();
     }
-    return true;
+    if (decoder.HasFailed())
+        return ChunkReading::Kept;
+    const std::span<std::uint8_t> stored = room(Checksum);
+    if (!file.Read(stored) || BigEndian32(stored.data()) != checksum)
+        return ChunkReading::Damaged;
+    decoder.Push(stored);
+    return ChunkReading::Kept;
 }
 
 /// The chunk types last passed over, so that a run of them costs no question to the filter. A type once
@@ -190,7 +209,8 @@ private:
 
 /// Reads the chunks after the signature that decide the pixels, whole, and passes over the others. libpng
 /// decodes each as it comes, up to the end of the image or until it finds the file damaged. False when a
-/// chunk has no proper type, or claims more than the file holds or than its kind may.
+/// chunk has no proper type, claims more than the file holds or than its kind may, or is critical and
+/// damaged.
 bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngDecoder& decoder)
 {
     PixelChunkFilter filter;
@@ -204,7 +224,13 @@ bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngD
         return true;
     };
     // libpng must see where a run of image data ends, so the chunk after one is never passed over unseen.
-    for (bool afterImageData = false; !decoder.HasFailed();) {
+    bool afterImageData = false;
+    const auto leaveOut = [&] {
+        if (afterImageData)
+            decoder.PushLeftOut();
+        afterImageData = false;
+    };
+    while (!decoder.HasFailed()) {
         if (!afterImageData)
             file.SkipChunksWhile(drops);
         if (file.Left() < LengthAndType)
@@ -222,19 +248,25 @@ bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngD
             file.Skip(length + Checksum);
             continue;
         }
-        if (!filter.Keeps(type)) {
-            if (afterImageData)
-                decoder.PushLeftOut();
-            afterImageData = false;
+        if (filter.Drops(type)) {
+            leaveOut();
             file.Skip(length + Checksum);
             continue;
         }
         if (!PixelChunkFilter::MayHold(type, length))
             return false;
-        afterImageData = type == ImageDataType;
+        const std::size_t start = bytes.size();
         bytes.insert(bytes.end(), header, header + LengthAndType);
-        if (!ReadKeptChunk(file, bytes, length + Checksum, decoder))
+        const ChunkReading reading = ReadKeptChunk(file, bytes, length, decoder);
+        if (reading == ChunkReading::Damaged)
             return false;
+        if (reading == ChunkReading::LeftOut) {
+            bytes.resize(start);
+            leaveOut();
+            continue;
+        }
+        filter.Keep(type);
+        afterImageData = type == ImageDataType;
         if (PixelChunkFilter::IsEnd(type))
             break;
     }

@@ -33,8 +33,11 @@ public:
           m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning)),
           m_info(png_create_info_struct(m_png)), m_failed(!m_info)
     {
-        if (m_info)
-            png_set_progressive_read_fn(m_png, nullptr, OnHeader, OnRow, OnEnd);
+        if (!m_info)
+            return;
+        png_set_progressive_read_fn(m_png, nullptr, OnHeader, OnRow, OnEnd);
+        // The caller checks the checksums, faster than libpng does.
+        png_set_crc_action(m_png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
     }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;

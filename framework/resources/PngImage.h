@@ -51,11 +51,10 @@ constexpr std::uint32_t PngChunkType(std::string_view name)
 /// transparency and the first of each chunk that tells how to show the colours or how large.
 class PixelChunkFilter {
 public:
-    /// Whether a chunk of the type that came next would be left out. Unlike Keeps, it notes nothing.
+    /// Whether a chunk of the type that comes next is left out.
     bool Drops(std::uint32_t type) const
     {
-        constexpr std::uint32_t AncillaryBit = 0x20000000;
-        if (!IsChunkType(type) || (type & AncillaryBit) == 0 || type == PngChunkType("tRNS"))
+        if (!IsChunkType(type) || IsCritical(type) || type == PngChunkType("tRNS"))
             return false;
         if (!m_headerSeen)
             return !IsKnownToLibpng(type);
@@ -63,15 +62,12 @@ public:
         return kind == Once.size() || m_seen[kind];
     }
 
-    /// Whether the chunk that comes next, of the type, is kept; notes that it came.
-    bool Keeps(std::uint32_t type)
+    /// Notes that a chunk of the type, which Drops did not leave out, was given to the decoder.
+    void Keep(std::uint32_t type)
     {
         m_headerSeen = m_headerSeen || type == PngChunkType("IHDR");
-        if (Drops(type))
-            return false;
         if (const std::size_t kind = OnceKind(type); m_headerSeen && kind < Once.size())
             m_seen[kind] = true;
-        return true;
     }
 
     /// Whether libpng refuses a chunk of the type where it comes next: one whose type is not four letters,
@@ -80,6 +76,9 @@ public:
     {
         return !IsChunkType(type) || (!m_headerSeen && type != PngChunkType("IHDR") && !Drops(type));
     }
+
+    /// Whether a damaged chunk of the type makes the file damaged, where libpng would leave the chunk out.
+    static constexpr bool IsCritical(std::uint32_t type) { return (type & AncillaryBit) == 0; }
 
     /// Whether the chunk is the last that counts.
     static constexpr bool IsEnd(std::uint32_t type) { return type == PngChunkType("IEND"); }
@@ -106,6 +105,8 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t AncillaryBit = 0x20000000;
+
     /// The ancillary chunks that libpng reads itself, and so refuses before the header.
     static constexpr bool IsKnownToLibpng(std::uint32_t type)
     {
@@ -135,7 +136,8 @@ private:
 };
 
 /// Decodes a PNG file pared to what PixelChunkFilter keeps, fed piece by piece from its signature on. It
-/// stops inflating the image data where the rows end.
+/// stops inflating the image data where the rows end. It checks no checksum: it must be given no damaged
+/// chunk but image data, and the caller must refuse a file whose critical chunk is damaged.
 class PngDecoder {
 public:
     explicit PngDecoder(bool wantPicture);

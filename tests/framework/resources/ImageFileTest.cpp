@@ -56,6 +56,16 @@ protected:
         return loaded;
     }
 
+    /// How many pixels of the colour the file draws over black; nothing when it is refused.
+    template <class Kind>
+    std::optional<int> Drawn(const std::string& bytes, COLORREF color)
+    {
+        canvas.Fill(Colors::Black);
+        if (!Loads<Kind>(bytes))
+            return std::nullopt;
+        return canvas.Snap().Count(color);
+    }
+
     TempDir dir;
     Canvas canvas{20, 20};
 };
@@ -255,6 +265,32 @@ TEST_F(ImageFileTest, AChangedByteIsFoundThoughImageDataGoesOnPastTheRows)
         EXPECT_FALSE(Loads(png)) << where;
         EXPECT_FALSE(Loads<SkinScalableImage>(png)) << where;
     }
+}
+
+TEST_F(ImageFileTest, ADamagedChunkIsLeftOutOrRefusedAsLibpngJudgesIt)
+{
+    // A palette of one grey that its transparency makes invisible, through the PNG reader and through GDI+.
+    constexpr COLORREF Grey = RGB(0x7F, 0x7F, 0x7F);
+    const std::string header =
+        PngChunk("IHDR", BigEndian(8) + BigEndian(6) + "\x08\x03" + std::string(3, '\0'));
+    const std::string palette = PngChunk("PLTE", "\x7F\x7F\x7F");
+    const std::string clear = PngChunk("tRNS", std::string(1, '\0'));
+    const std::string data = PngChunk("IDAT", ZlibStream(UnfilteredRows(8, 6, 1, '\0')));
+    const auto stale = [](std::string chunk) {
+        chunk.back() ^= 0x01;
+        return chunk;
+    };
+    const auto both = [&](const std::string& png) {
+        return std::pair(Drawn<SkinStaticImage>(png, Grey), Drawn<SkinScalableImage>(png, Grey));
+    };
+    const std::string end = PngChunk("IEND", "");
+    using Drawn = std::pair<std::optional<int>, std::optional<int>>;
+    EXPECT_EQ(both(JoinPng({header, palette, clear, data, end})), Drawn(0, 0));
+    // libpng leaves out an ancillary chunk whose checksum does not fit, and refuses a critical one.
+    // Stretched by GDI+ to the whole canvas.
+    EXPECT_EQ(both(JoinPng({header, palette, stale(clear), data, end})), Drawn(48, 400));
+    EXPECT_EQ(both(JoinPng({header, stale(palette), clear, data, end})), Drawn());
+    EXPECT_EQ(both(JoinPng({stale(header), palette, clear, data, end})), Drawn());
 }
 
 TEST_F(ImageFileTest, AnAbsurdSizeIsRefused)
