@@ -89,18 +89,26 @@ const Benchmark hostile("png-hostile", [] {
     return Worse(reader, gdiplus, remark);
 });
 
-/// A transparency chunk twice as long costs a reading at most twice as much, through either loader.
+/// Loading a file with a transparency chunk twice as long as another's, through each loader.
+std::pair<Result, Result> TwiceAsLong(const TempDir& dir, std::uint64_t size)
+{
+    const std::wstring twice =
+        dir.WriteText(L"twice.png", LongTransparencyPng(PngAlpha::With, 2 * size).bytes);
+    const std::wstring once = dir.WriteText(L"once.png", LongTransparencyPng(PngAlpha::With, size).bytes);
+    return {Compare(Loading<SkinStaticImage>(twice), Loading<SkinStaticImage>(once)),
+            Compare(Loading<SkinScalableImage>(twice), Loading<SkinScalableImage>(once))};
+}
+
+/// A transparency chunk twice as long costs a reading at most twice as much: 32 MB against 16 MB, which
+/// libpng does not hold, and in the remark 8,000,000 bytes against half as many, which it does.
 const Benchmark largeChunk("png-large-chunk", [] {
     const TempDir dir;
-    constexpr std::uint64_t Megabytes = 1'000'000;
-    const std::wstring large =
-        dir.WriteText(L"large.png", LongTransparencyPng(PngAlpha::With, 32 * Megabytes).bytes);
-    const std::wstring half =
-        dir.WriteText(L"half.png", LongTransparencyPng(PngAlpha::With, 16 * Megabytes).bytes);
-    const Result reader = Compare(Loading<SkinStaticImage>(large), Loading<SkinStaticImage>(half));
-    const Result gdiplus = Compare(Loading<SkinScalableImage>(large), Loading<SkinScalableImage>(half));
+    const auto [reader, gdiplus] = TwiceAsLong(dir, 16'000'000);
+    const auto [heldReader, heldGdiplus] = TwiceAsLong(dir, 4'000'000);
     return Worse(reader, gdiplus,
-                 "32 MB against 16 MB: PNG reader " + RatioText(reader) + ", GDI+ " + RatioText(gdiplus));
+                 "32 MB against 16 MB: PNG reader " + RatioText(reader) + ", GDI+ " + RatioText(gdiplus) +
+                     "; 8 MB against 4 MB: PNG reader " + RatioText(heldReader) + ", GDI+ " +
+                     RatioText(heldGdiplus));
 });
 
 }  // namespace
