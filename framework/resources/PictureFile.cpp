@@ -140,8 +140,8 @@ enum class ChunkReading { Kept, LeftOut, Damaged };
 /// Reads the rest of a kept chunk of `length` bytes, whose header `bytes` ends with, checks it and gives it
 /// to the decoder. Image data, which may be long and which libpng takes as it comes, goes in pieces; any
 /// other chunk libpng holds whole, so it gets that at once, and only if its checksum fits: libpng would leave
-/// out such an ancillary chunk. Damaged when a critical chunk's checksum does not fit, or the file ends
-/// first.
+/// out such an ancillary chunk, which GDI+ is still given to judge for itself. Damaged when a critical
+/// chunk's checksum does not fit, or the file ends first.
 ChunkReading ReadKeptChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::uint32_t length,
                            PngDecoder& decoder)
 {
@@ -255,17 +255,15 @@ bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngD
         }
         if (!PixelChunkFilter::MayHold(type, length))
             return false;
-        const std::size_t start = bytes.size();
         bytes.insert(bytes.end(), header, header + LengthAndType);
         const ChunkReading reading = ReadKeptChunk(file, bytes, length, decoder);
         if (reading == ChunkReading::Damaged)
             return false;
+        filter.Keep(type);
         if (reading == ChunkReading::LeftOut) {
-            bytes.resize(start);
             leaveOut();
             continue;
         }
-        filter.Keep(type);
         afterImageData = type == ImageDataType;
         if (PixelChunkFilter::IsEnd(type))
             break;

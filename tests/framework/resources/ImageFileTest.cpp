@@ -267,7 +267,7 @@ TEST_F(ImageFileTest, AChangedByteIsFoundThoughImageDataGoesOnPastTheRows)
     }
 }
 
-TEST_F(ImageFileTest, ADamagedChunkIsLeftOutOrRefusedAsLibpngJudgesIt)
+TEST_F(ImageFileTest, ADamagedCriticalChunkRefusesTheFileAndADamagedAncillaryOneDoesNot)
 {
     // A palette of one grey that its transparency makes invisible, through the PNG reader and through GDI+.
     constexpr COLORREF Grey = RGB(0x7F, 0x7F, 0x7F);
@@ -286,9 +286,9 @@ TEST_F(ImageFileTest, ADamagedChunkIsLeftOutOrRefusedAsLibpngJudgesIt)
     const std::string end = PngChunk("IEND", "");
     using Drawn = std::pair<std::optional<int>, std::optional<int>>;
     EXPECT_EQ(both(JoinPng({header, palette, clear, data, end})), Drawn(0, 0));
-    // libpng leaves out an ancillary chunk whose checksum does not fit, and refuses a critical one.
-    // Stretched by GDI+ to the whole canvas.
-    EXPECT_EQ(both(JoinPng({header, palette, stale(clear), data, end})), Drawn(48, 400));
+    // libpng leaves out an ancillary chunk whose checksum does not fit, so the PNG reader does not take the
+    // picture; GDI+ is given the chunk and judges it for itself, as it always was. A critical one refuses it.
+    EXPECT_EQ(both(JoinPng({header, palette, stale(clear), data, end})), Drawn(0, 0));
     EXPECT_EQ(both(JoinPng({header, stale(palette), clear, data, end})), Drawn());
     EXPECT_EQ(both(JoinPng({stale(header), palette, clear, data, end})), Drawn());
 }
