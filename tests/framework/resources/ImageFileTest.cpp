@@ -56,11 +56,12 @@ protected:
         return loaded;
     }
 
-    /// How many pixels of the colour the file draws over black; nothing when it is refused.
+    /// How many pixels of the colour the file leaves where it draws over the background; nothing when it is
+    /// refused.
     template <class Kind>
-    std::optional<int> Drawn(const std::string& bytes, COLORREF color)
+    std::optional<int> Drawn(const std::string& bytes, COLORREF color, COLORREF background)
     {
-        canvas.Fill(Colors::Black);
+        canvas.Fill(background);
         if (!Loads<Kind>(bytes))
             return std::nullopt;
         return canvas.Snap().Count(color);
@@ -269,28 +270,31 @@ TEST_F(ImageFileTest, AChangedByteIsFoundThoughImageDataGoesOnPastTheRows)
 
 TEST_F(ImageFileTest, ADamagedCriticalChunkRefusesTheFileAndADamagedAncillaryOneDoesNot)
 {
-    // A palette of one grey that its transparency makes invisible, through the PNG reader and through GDI+.
-    constexpr COLORREF Grey = RGB(0x7F, 0x7F, 0x7F);
+    // A palette of one grey that its transparency makes invisible. The PNG reader takes the picture only with
+    // its transparency, and lowers each channel under an invisible pixel by one; GDI+ leaves it.
+    constexpr COLORREF Under = RGB(100, 100, 100);
+    constexpr COLORREF Lowered = RGB(99, 99, 99);
     const std::string header =
         PngChunk("IHDR", BigEndian(8) + BigEndian(6) + "\x08\x03" + std::string(3, '\0'));
     const std::string palette = PngChunk("PLTE", "\x7F\x7F\x7F");
     const std::string clear = PngChunk("tRNS", std::string(1, '\0'));
     const std::string data = PngChunk("IDAT", ZlibStream(UnfilteredRows(8, 6, 1, '\0')));
+    const std::string end = PngChunk("IEND", "");
     const auto stale = [](std::string chunk) {
         chunk.back() ^= 0x01;
         return chunk;
     };
-    const auto both = [&](const std::string& png) {
-        return std::pair(Drawn<SkinStaticImage>(png, Grey), Drawn<SkinScalableImage>(png, Grey));
+    const auto lowered = [&](const std::string& png) {
+        return std::pair(Drawn<SkinStaticImage>(png, Lowered, Under),
+                         Drawn<SkinScalableImage>(png, Lowered, Under));
     };
-    const std::string end = PngChunk("IEND", "");
     using Drawn = std::pair<std::optional<int>, std::optional<int>>;
-    EXPECT_EQ(both(JoinPng({header, palette, clear, data, end})), Drawn(0, 0));
+    EXPECT_EQ(lowered(JoinPng({header, palette, clear, data, end})), Drawn(48, 0));
     // libpng leaves out an ancillary chunk whose checksum does not fit, so the PNG reader does not take the
     // picture; GDI+ is given the chunk and judges it for itself, as it always was. A critical one refuses it.
-    EXPECT_EQ(both(JoinPng({header, palette, stale(clear), data, end})), Drawn(0, 0));
-    EXPECT_EQ(both(JoinPng({header, stale(palette), clear, data, end})), Drawn());
-    EXPECT_EQ(both(JoinPng({stale(header), palette, clear, data, end})), Drawn());
+    EXPECT_EQ(lowered(JoinPng({header, palette, stale(clear), data, end})), Drawn(0, 0));
+    EXPECT_EQ(lowered(JoinPng({header, stale(palette), clear, data, end})), Drawn());
+    EXPECT_EQ(lowered(JoinPng({stale(header), palette, clear, data, end})), Drawn());
 }
 
 TEST_F(ImageFileTest, AnAbsurdSizeIsRefused)
