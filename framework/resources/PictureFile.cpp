@@ -14,8 +14,10 @@ namespace Tarn::Mirel {
 namespace {
 
 constexpr std::size_t PngSignatureSize = 8;
-constexpr std::size_t LengthAndType = 8;
-constexpr std::size_t Checksum = 4;
+/// A chunk's length, type and checksum are four bytes each.
+constexpr std::size_t Field = 4;
+constexpr std::size_t LengthAndType = 2 * Field;
+constexpr std::size_t Checksum = Field;
 /// How much image data is read before the decoder sees it.
 constexpr std::size_t PieceSize = 1 << 16;
 constexpr std::uint32_t ImageDataType = PngChunkType("IDAT");
@@ -137,30 +139,34 @@ private:
 /// What became of a chunk that decides the pixels.
 enum class ChunkReading { Kept, LeftOut, Damaged };
 
-/// Reads the rest of a kept chunk of `length` bytes, whose header `bytes` ends with, checks it and gives it
-/// to the decoder. Image data, which may be long and which libpng takes as it comes, goes in pieces; any
-/// other chunk libpng holds whole, so it gets that at once, and only if its checksum fits: libpng would leave
-/// out such an ancillary chunk, which GDI+ is still given to judge for itself. Damaged when a critical
-/// chunk's checksum does not fit, or the file ends first.
-ChunkReading ReadKeptChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::uint32_t length,
+/// Reads the rest of a chunk that libpng holds whole, whose header `bytes` ends with, and gives the chunk to
+/// the decoder at once if its checksum fits. Where it does not, libpng would leave out an ancillary chunk,
+/// which GDI+ is still given to judge for itself, and refuse a critical one.
+ChunkReading ReadHeldChunk(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::uint32_t length,
                            PngDecoder& decoder)
 {
-    const std::size_t typeAt = bytes.size() - 4;
-    const std::uint32_t type = BigEndian32(bytes.data() + typeAt);
-    if (type != ImageDataType) {
-        bytes.resize(bytes.size() + length + Checksum);
-        const std::span<const std::uint8_t> chunk = std::span(bytes).subspan(typeAt - 4);
-        if (!file.Read(std::span(bytes).last(length + Checksum)))
-            return ChunkReading::Damaged;
-        if (PngChecksum(0, chunk.subspan(4, 4 + length)) == BigEndian32(&chunk.back() - 3)) {
-            decoder.Push(chunk);
-            return ChunkReading::Kept;
-        }
-        return PixelChunkFilter::IsCritical(type) ? ChunkReading::Damaged : ChunkReading::LeftOut;
+    const std::size_t start = bytes.size() - LengthAndType;
+    bytes.resize(bytes.size() + length + Checksum);
+    const std::span<const std::uint8_t> chunk = std::span(bytes).subspan(start);
+    if (!file.Read(std::span(bytes).last(length + Checksum)))
+        return ChunkReading::Damaged;
+    const std::span<const std::uint8_t> typeAndData = chunk.subspan(Field, Field + length);
+    if (PngChecksum(0, typeAndData) == BigEndian32(chunk.last(Checksum).data())) {
+        decoder.Push(chunk);
+        return ChunkReading::Kept;
     }
-    std::uint32_t checksum = PngChecksum(0, std::span(bytes).last(4));
+    return PixelChunkFilter::IsCritical(BigEndian32(typeAndData.data())) ? ChunkReading::Damaged
+                                                                         : ChunkReading::LeftOut;
+}
+
+/// Reads the rest of an image data chunk, whose header `bytes` ends with, and gives it to the decoder in
+/// pieces, as libpng takes it. What comes after the rows is only checked: no loader is given a file whose
+/// image data goes on, so it is not kept. Damaged when the checksum does not fit or the file ends first.
+ChunkReading ReadImageData(ForwardReader& file, std::vector<std::uint8_t>& bytes, std::uint32_t length,
+                           PngDecoder& decoder)
+{
+    std::uint32_t checksum = PngChecksum(0, std::span(bytes).last(Field));
     decoder.Push(std::span(bytes).last(LengthAndType));
-    // What comes after the rows is only checked: no loader is given a file whose image data goes on.
     std::vector<std::uint8_t> surplus;
     const auto room = [&](std::size_t size) {
         if (decoder.ImageDataGoesOn()) {
@@ -256,7 +262,8 @@ bool ReadPixelChunks(ForwardReader& file, std::vector<std::uint8_t>& bytes, PngD
         if (!PixelChunkFilter::MayHold(type, length))
             return false;
         bytes.insert(bytes.end(), header, header + LengthAndType);
-        const ChunkReading reading = ReadKeptChunk(file, bytes, length, decoder);
+        const ChunkReading reading = type == ImageDataType ? ReadImageData(file, bytes, length, decoder)
+                                                           : ReadHeldChunk(file, bytes, length, decoder);
         if (reading == ChunkReading::Damaged)
             return false;
         filter.Keep(type);

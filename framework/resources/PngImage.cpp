@@ -184,12 +184,11 @@ void PngDecoder::Push(std::span<const std::uint8_t> bytes)
 
 void PngDecoder::PushLeftOut()
 {
-    // An empty chunk of a type that libpng passes over; the checksum is that of its type alone.
-    static constexpr std::array<std::uint8_t, 12> StandIn{0, 0, 0, 0, 'l', 'e', 'F', 't'};
+    // An empty chunk of a type that libpng passes over: length, type, and the checksum of the type alone.
     static const std::array<std::uint8_t, 12> chunk = [] {
-        std::array<std::uint8_t, 12> bytes = StandIn;
-        const std::uint32_t checksum = crc32(0, bytes.data() + 4, 4);
-        for (int i = 0; i < 4; ++i)
+        std::array<std::uint8_t, 12> bytes{0, 0, 0, 0, 'l', 'e', 'F', 't'};
+        const std::uint32_t checksum = crc32(0, &bytes[4], 4);
+        for (std::size_t i = 0; i < 4; ++i)
             bytes[8 + i] = static_cast<std::uint8_t>(checksum >> (24 - 8 * i));
         return bytes;
     }();

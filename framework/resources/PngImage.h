@@ -62,7 +62,8 @@ public:
         return kind == Once.size() || m_seen[kind];
     }
 
-    /// Notes that a chunk of the type, which Drops did not leave out, was given to the decoder.
+    /// Notes that a chunk of the type, which Drops did not leave out, was kept: given to the decoder, or left
+    /// out of it for a checksum that does not fit.
     void Keep(std::uint32_t type)
     {
         m_headerSeen = m_headerSeen || type == PngChunkType("IHDR");
