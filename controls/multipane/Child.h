@@ -39,7 +39,8 @@ struct MultiPaneCtrl::Child::Parts {
         auto widget = std::make_unique<WidgetClass>();
         part = {ids.firstWidget + paneId, ids.firstResource + paneId, nullptr};
         widget->Create(part.widgetId, RECT{},
-                       InnerSkin(child.m_skins, part.resourceId, child.OwnerSkin(), slots), nullptr);
+                       RenewedInnerSkin(child.m_owner.m_partSkins, part.resourceId, child.OwnerSkin(), slots),
+                       nullptr);
         // Adding it sets the pointer.
         if (!child.AddWidget(widget.get()))
             return;
@@ -48,7 +49,7 @@ struct MultiPaneCtrl::Child::Parts {
     }
 
     /// Removes the widget only if it is still the one that Add made: a host may have put its own in its
-    /// place.
+    /// place. Its skin stays, for a host may have taken the widget out and keep it.
     template <class WidgetClass>
     static void Remove(Child& child, const PaneWidget<WidgetClass>& part)
     {
@@ -56,7 +57,6 @@ struct MultiPaneCtrl::Child::Parts {
         const auto made = child.m_made.extract(part.widgetId);
         if (made && made.mapped())
             child.RemoveWidget(part.widgetId, TRUE);
-        child.m_skins.RemoveResource(part.resourceId, TRUE);
     }
 };
 

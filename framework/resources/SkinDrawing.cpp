@@ -82,16 +82,36 @@ UINT PickTextFlag(std::uint32_t style, std::initializer_list<TextFlag> choices, 
     return fallback;
 }
 
+namespace {
+
+SkinResource* CopySlots(SkinResource* skin, const SkinResource& source, std::span<const SlotCopy> slots)
+{
+    for (const SlotCopy& slot : slots)
+        skin->AddImage(slot.to, &source, slot.from);
+    return skin;
+}
+
+}  // namespace
+
 SkinResource* InnerSkin(SkinResourcePool& pool, std::uint64_t id, SkinResource* source,
                         std::span<const SlotCopy> slots)
 {
     SkinResource* skin = pool.GetResource(id);
     if (skin || !source)
         return skin;
-    skin = pool.AddResource(id);
-    for (const SlotCopy& slot : slots)
-        skin->AddImage(slot.to, source, slot.from);
-    return skin;
+    return CopySlots(pool.AddResource(id), *source, slots);
+}
+
+SkinResource* RenewedInnerSkin(SkinResourcePool& pool, std::uint64_t id, SkinResource* source,
+                               std::span<const SlotCopy> slots)
+{
+    if (!source)
+        return nullptr;
+    SkinResource* skin = pool.GetResource(id);
+    if (!skin)
+        return CopySlots(pool.AddResource(id), *source, slots);
+    skin->RemoveAllImages();
+    return CopySlots(skin, *source, slots);
 }
 
 }  // namespace Tarn::Mirel

@@ -55,5 +55,9 @@ struct SlotCopy {
 /// none yet, it is made from copies of the listed slots of `source`. Null when there is neither.
 SkinResource* InnerSkin(SkinResourcePool& pool, std::uint64_t id, SkinResource* source,
                         std::span<const SlotCopy> slots);
+/// The same for an inner widget that is made again, while one made before may still draw from the resource:
+/// the copies in it are made anew. Null without a source.
+SkinResource* RenewedInnerSkin(SkinResourcePool& pool, std::uint64_t id, SkinResource* source,
+                               std::span<const SlotCopy> slots);
 
 }  // namespace Tarn::Mirel

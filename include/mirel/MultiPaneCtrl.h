@@ -121,6 +121,11 @@ public:
 
     /// One of a pane's widgets. The pointer is the widget of that class that its window holds under the id,
     /// or null: a host that holds the view or the nav bar may remove it, or put another in its place.
+    ///
+    /// A widget that the host takes out with RemoveWidget(id, FALSE) is the host's from then on, wherever it
+    /// puts it, also back into its window. It draws as before for as long as the control lives, also after
+    /// its pane is removed; when a pane with the same id is added again, it draws that pane's images. It must
+    /// not outlive the control, whose private copies of the skin it draws from.
     template <class WidgetClass>
     struct PaneWidget {
         std::uint64_t widgetId = NoId;
@@ -168,14 +173,18 @@ public:
     /// For the tips that show the titles of the nav buttons. The skin stays the caller's.
     void SetToolTipSkinResource(SkinResource* skin);
 
-    /// Asks the parent for the pane's window with MultiPaneNotifyGetPaneWnd. 0 when it gives none, and for an
-    /// id above MaxPaneId or in use. `min` and `max` bound a variable height; with `fill` the view's own
-    /// height takes the place of `max`.
+    /// Asks the parent for the pane's window with MultiPaneNotifyGetPaneWnd. 0 when it gives none; for an id
+    /// above MaxPaneId or in use; while a widget of the host's holds one of the pane's widget ids in the view
+    /// or the nav bar, also one that it took out of a pane and put back; and when the control, its view or
+    /// its nav bar has no window. `min` and `max` bound a variable height; with `fill` the view's own height
+    /// takes the place of `max`.
     int AddPane(std::uint64_t id, std::uint64_t icon, const std::wstring& title, std::uint64_t size,
                 ResizeRule rule, std::uint64_t min, std::uint64_t max, int fill, PaneState state);
     int IsExistPane(std::uint64_t id) const { return m_panes.contains(id); }
     CWnd* GetPaneWnd(std::uint64_t id) const;
-    /// Hides the pane's window, which stays the host's. The id can be added again.
+    /// Hides the pane's window, which stays the host's, and deletes the pane's widgets that are still where
+    /// the control put them. A widget that the host took out, or put in their place, stays where the host put
+    /// it; the id can be added again once no such widget is left in the view or the nav bar.
     int RemovePane(std::uint64_t id);
     void RemoveAllPanes();
     /// Does nothing: the panes always follow their ids.
@@ -250,6 +259,10 @@ private:
     std::map<std::uint64_t, Pane> m_panes;
     Metrics m_metrics;
     SkinResource* m_toolTipSkin = nullptr;
+    /// The copies of the skin that the widgets of the panes and the more button draw from, under the ids of
+    /// their resources. They stay until the control goes, whoever holds those widgets by then, and are made
+    /// anew when a pane with the same id comes again. It comes before the child windows, which go first.
+    SkinResourcePool m_partSkins;
     std::unique_ptr<ViewCtrl> m_view;
     std::unique_ptr<NavBar> m_navBar;
 };
@@ -300,7 +313,6 @@ private:
 
     std::uint64_t m_backgroundSlot;
     std::map<std::uint64_t, Pane> m_noPanes;
-    SkinResourcePool m_skins;
     /// A watch on each widget that this window made for a pane, by its widget id. It turns false once the
     /// widget leaves the window, so that a host's widget under the same id is never taken for it.
     std::map<std::uint64_t, LifeWatch> m_made;

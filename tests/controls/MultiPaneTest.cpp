@@ -661,6 +661,88 @@ INSTANTIATE_TEST_SUITE_P(
                     PanePlace{"NavButtonOfANavBarMadeAgain", NavButton0, true, true}),
     RowName<PanePlace>);
 
+/// One of pane 0's widgets, and the slot of the control's skin that it draws while the pane is expanded.
+struct PanePart {
+    const char* name;
+    std::uint64_t id;
+    bool inNavBar;
+    std::uint64_t slot;
+};
+
+/// Where a host keeps a pane's widget that it took out of the view or the nav bar.
+enum class Keeping { InItsOwnWindow, InItsOwnWindowAndThePaneIsAddedAgain, PutBack };
+
+using KeptPart = std::tuple<PanePart, Keeping>;
+
+std::string KeptPartName(const testing::TestParamInfo<KeptPart>& info)
+{
+    const char* const keepings[] = {"InTheHostsWindow", "InTheHostsWindowAndThePaneIsAddedAgain", "PutBack"};
+    const auto& [part, keeping] = info.param;
+    return std::string(part.name) + '_' + keepings[static_cast<int>(keeping)];
+}
+
+class MultiPaneKeptWidgetTest : public MultiPaneTest, public testing::WithParamInterface<KeptPart> {};
+
+TEST_P(MultiPaneKeptWidgetTest, DrawsFromItsOwnSkinAfterThePaneWent)
+{
+    const auto& [part, keeping] = GetParam();
+    Create(MultiPaneStyleNavAll);
+    Add(0, 100, PaneExpanded, ResizeVariable);
+    CWnd& holder = part.inNavBar ? NavBar() : View();
+    Widget* kept = dynamic_cast<WidgetHandler&>(holder).RemoveWidget(part.id, FALSE);
+    ASSERT_TRUE(kept);
+    CWnd& window = keeping == Keeping::PutBack ? holder : host;
+    ASSERT_TRUE(dynamic_cast<WidgetHandler&>(window).AddWidget(kept));
+
+    panes->RemovePane(0);
+    if (keeping == Keeping::InItsOwnWindowAndThePaneIsAddedAgain) {
+        ASSERT_TRUE(Add(0, 100, PaneExpanded, ResizeVariable));
+    }
+    // Below where pane 0's window was in the view, and beside the control in the host.
+    CRect rect(40, &window == &View() ? 205 : 5, 80, 0);
+    rect.bottom = rect.top + 20;
+    if (&window == &host)
+        rect.OffsetRect(Place.right, 0);
+    kept->SetWidgetRect(rect);
+    kept->ShowWidget(TRUE);
+    host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CPoint middle = rect.CenterPoint();
+    window.ClientToScreen(&middle);
+    host.ScreenToClient(&middle);
+    EXPECT_EQ(PixelAt(middle), SlotColor(part.slot));
+
+    // It must not outlive the control.
+    if (&window == &host)
+        host.RemoveWidget(part.id, TRUE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostsMeddling, MultiPaneKeptWidgetTest,
+    testing::Combine(
+        testing::Values(PanePart{"ExpandButton", ExpandButton0, false, Slots::ExpandButton},
+                        PanePart{"CollapseButton", CollapseButton0, false, Slots::CollapseButton},
+                        PanePart{"MinimizeButton", MinimizeButton0, false, Slots::MinimizeButton},
+                        PanePart{"Splitter", Splitter0, false, Slots::Splitter},
+                        PanePart{"NavButton", NavButton0, true, Slots::NavButtonSticky}),
+        testing::Values(Keeping::InItsOwnWindow, Keeping::InItsOwnWindowAndThePaneIsAddedAgain,
+                        Keeping::PutBack)),
+    KeptPartName);
+
+TEST_F(MultiPaneTest, APaneAddedAgainDrawsTheSkinAsItIsThen)
+{
+    Create(MultiPaneStyleNavAll);
+    Add(0, 100);
+    panes->RemovePane(0);
+    const COLORREF button = RGB(1, 2, 3), navButton = RGB(4, 5, 6);
+    skin.Set(Slots::CollapseButton + MultiPaneButtonSlots::Background, new SkinColorImage(button));
+    skin.Set(Slots::NavButtonSticky, new SkinColorImage(navButton));
+
+    ASSERT_TRUE(Add(0, 100));
+    mouse.MoveTo(Outside);
+    EXPECT_EQ(PixelAt(FirstTitleButton), button);
+    EXPECT_EQ(PixelAt(LastNavButton), navButton);
+}
+
 TEST_F(MultiPaneTest, AViewOrNavBarThatIsNotItsOwnersShowsNoPanes)
 {
     Create(MultiPaneStyleNavAll);
