@@ -33,6 +33,13 @@ std::size_t CountHeapBlocks()
     return blocks;
 }
 
+/// The chunk with a checksum that no longer fits it.
+std::string Stale(std::string chunk)
+{
+    chunk.back() ^= 0x01;
+    return chunk;
+}
+
 class ImageFileTest : public testing::Test {
 protected:
     std::string SmallPng(const PngFormat& format = {}) const
@@ -157,6 +164,7 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
 {
     const PngParts parts(type);
     const std::vector<std::string> data = parts.Data();
+    const std::string palette = PngChunk("PLTE", "\x7F\x7F\x7F");
     const std::string text = PngChunk("tEXt", std::string("Title\0Dot", 9));
     const std::string unknown = PngChunk("unKn", "");
     const auto named = [](std::string type) { return PngChunk(type, ""); };
@@ -168,6 +176,10 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
         {"a text before the header", Png({{text, parts.header}, data, {parts.end}}), false},
         {"an eXIf before the header", Png({{PngChunk("eXIf", "MM"), parts.header}, data, {parts.end}}),
          false},
+        // Of an RGB or RGBA picture, the palette only suggests colours; a damaged one still refuses the file.
+        {"a suggested palette", Png({{parts.header, palette}, data, {parts.end}}), true},
+        {"a suggested palette with a stale checksum",
+         Png({{parts.header, Stale(palette)}, data, {parts.end}}), false},
         {"gAMA after the image data",
          Png({{parts.header}, data, {PngChunk("gAMA", BigEndian(45455))}, {parts.end}}), true},
         {"pHYs after the image data",
@@ -280,10 +292,6 @@ TEST_F(ImageFileTest, ADamagedCriticalChunkRefusesTheFileAndADamagedAncillaryOne
     const std::string clear = PngChunk("tRNS", std::string(1, '\0'));
     const std::string data = PngChunk("IDAT", ZlibStream(UnfilteredRows(8, 6, 1, '\0')));
     const std::string end = PngChunk("IEND", "");
-    const auto stale = [](std::string chunk) {
-        chunk.back() ^= 0x01;
-        return chunk;
-    };
     const auto lowered = [&](const std::string& png) {
         return std::pair(Drawn<SkinStaticImage>(png, Lowered, Under),
                          Drawn<SkinScalableImage>(png, Lowered, Under));
@@ -292,9 +300,9 @@ TEST_F(ImageFileTest, ADamagedCriticalChunkRefusesTheFileAndADamagedAncillaryOne
     EXPECT_EQ(lowered(JoinPng({header, palette, clear, data, end})), Drawn(48, 0));
     // libpng leaves out an ancillary chunk whose checksum does not fit, so the PNG reader does not take the
     // picture; GDI+ is given the chunk and judges it for itself, as it always was. A critical one refuses it.
-    EXPECT_EQ(lowered(JoinPng({header, palette, stale(clear), data, end})), Drawn(0, 0));
-    EXPECT_EQ(lowered(JoinPng({header, stale(palette), clear, data, end})), Drawn());
-    EXPECT_EQ(lowered(JoinPng({stale(header), palette, clear, data, end})), Drawn());
+    EXPECT_EQ(lowered(JoinPng({header, palette, Stale(clear), data, end})), Drawn(0, 0));
+    EXPECT_EQ(lowered(JoinPng({header, Stale(palette), clear, data, end})), Drawn());
+    EXPECT_EQ(lowered(JoinPng({Stale(header), palette, clear, data, end})), Drawn());
 }
 
 TEST_F(ImageFileTest, AnAbsurdSizeIsRefused)
