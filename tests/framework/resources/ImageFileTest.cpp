@@ -164,6 +164,8 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
 {
     const PngParts parts(type);
     const std::vector<std::string> data = parts.Data();
+    const std::vector<std::string> split = parts.Data({3});
+    const std::string gamma = PngChunk("gAMA", BigEndian(45455));
     const std::string palette = PngChunk("PLTE", "\x7F\x7F\x7F");
     const std::string text = PngChunk("tEXt", std::string("Title\0Dot", 9));
     const std::string unknown = PngChunk("unKn", "");
@@ -180,8 +182,7 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
         {"a suggested palette", Png({{parts.header, palette}, data, {parts.end}}), true},
         {"a suggested palette with a stale checksum",
          Png({{parts.header, Stale(palette)}, data, {parts.end}}), false},
-        {"gAMA after the image data",
-         Png({{parts.header}, data, {PngChunk("gAMA", BigEndian(45455))}, {parts.end}}), true},
+        {"gAMA after the image data", Png({{parts.header}, data, {gamma}, {parts.end}}), true},
         {"pHYs after the image data",
          Png({{parts.header},
               data,
@@ -190,16 +191,15 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
          true},
         // GDI+ is given no image data past the rows, though the PNG reader takes it.
         {"empty image data after a gAMA after the rows",
-         Png({{parts.header}, data, {PngChunk("gAMA", BigEndian(45455)), PngChunk("IDAT", ""), parts.end}}),
-         true, false},
-        {"a text inside the image data",
-         Png({{parts.header, parts.Data({3})[0], text, parts.Data({3})[1]}, {parts.end}}), false},
+         Png({{parts.header}, data, {gamma, PngChunk("IDAT", ""), parts.end}}), true, false},
+        {"a text inside the image data", Png({{parts.header, split[0], text, split[1]}, {parts.end}}), false},
+        // libpng leaves the damaged gAMA out, and the image data stops where it stood.
+        {"a gAMA with a stale checksum inside the image data",
+         Png({{parts.header, split[0], Stale(gamma), split[1]}, {parts.end}}), false},
         {"type 0 before the header", Png({{named(std::string(4, '\0')), parts.header}, data, {parts.end}}),
          false},
         {"type 0 between image data",
-         Png({{parts.header, parts.Data({3})[0], named(std::string(4, '\0')), parts.Data({3})[1]},
-              {parts.end}}),
-         false},
+         Png({{parts.header, split[0], named(std::string(4, '\0')), split[1]}, {parts.end}}), false},
         {"tE1t after the image data", Png({{parts.header}, data, {named("tE1t"), parts.end}}), false},
         {"tE1t after dropped chunks after the image data",
          Png({{parts.header}, data, {text, unknown, named("tE1t"), parts.end}}), false},
