@@ -178,6 +178,11 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
         {"a text before the header", Png({{text, parts.header}, data, {parts.end}}), false},
         {"an eXIf before the header", Png({{PngChunk("eXIf", "MM"), parts.header}, data, {parts.end}}),
          false},
+        {"an sPLT before the header",
+         Png({{PngChunk("sPLT", std::string("Suggested\0\x08", 11) + std::string(6, '\x7F')), parts.header},
+              data,
+              {parts.end}}),
+         false},
         // Of an RGB or RGBA picture, the palette only suggests colours; a damaged one still refuses the file.
         {"a suggested palette", Png({{parts.header, palette}, data, {parts.end}}), true},
         {"a suggested palette with a stale checksum",
