@@ -135,6 +135,9 @@ struct PngParts {
         return chunks;
     }
 
+    /// The image data in one chunk whose stream goes on past the rows, by a thousand zero bytes.
+    std::string DataPastTheRows() const { return PngChunk("IDAT", ZlibStream(rows, 1000)); }
+
     static constexpr int Width = 8;
     static constexpr int Height = 6;
     std::string header;
@@ -197,6 +200,12 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
         // GDI+ is given no image data past the rows, though the PNG reader takes it.
         {"empty image data after a gAMA after the rows",
          Png({{parts.header}, data, {gamma, PngChunk("IDAT", ""), parts.end}}), true, false},
+        // Image data after the chunk where it goes on past the rows is passed over unchecked, as libpng
+        // passes over it.
+        {"damaged image data after image data past the rows",
+         Png({{parts.header, parts.DataPastTheRows(), Stale(PngChunk("IDAT", "abc")), parts.end}}), true,
+         false},
+        {"image data past the rows and no end", Png({{parts.header, parts.DataPastTheRows()}}), false},
         {"a text inside the image data", Png({{parts.header, split[0], text, split[1]}, {parts.end}}), false},
         // libpng leaves the damaged gAMA out, and the image data stops where it stood.
         {"a gAMA with a stale checksum inside the image data",
