@@ -4,6 +4,8 @@
 #include "support/PngDamage.h"
 
 #include <algorithm>
+#include <fstream>
+#include <stdexcept>
 
 namespace Tarn::Testing {
 namespace {
@@ -196,6 +198,19 @@ std::vector<HostilePng> OverlongChunkPngs(PngAlpha alpha)
             overlong("a transparency of 32 MB", "tRNS", 32 * Megabytes),
             overlong("a palette of 24 MB", "PLTE", 24 * Megabytes),
             overlong("an end that holds 24 MB", "IEND", 24 * Megabytes)};
+}
+
+std::string WriteZeroPaddedPng(const std::filesystem::path& path, PngAlpha alpha, std::uint64_t zeros)
+{
+    const std::string header = Header(16, 16, alpha);
+    const std::string stream = ZlibStream(Rows(16, 16, alpha));
+    const std::string end = PngChunk("IEND", "");
+    std::ofstream out(path, std::ios::binary);
+    out << JoinPng({header});
+    WritePngChunk(out, "IDAT", stream, zeros);
+    if (!(out << end << std::flush))
+        throw std::runtime_error("Cannot write " + path.string());
+    return JoinPng({header, PngChunk("IDAT", stream), end});
 }
 
 }  // namespace Tarn::Testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,5 +35,9 @@ std::vector<HostilePng> OverlongChunkPngs(PngAlpha alpha);
 
 /// A file whose transparency chunk holds `size` bytes; it loads while libpng holds a chunk of that size.
 HostilePng LongTransparencyPng(PngAlpha alpha, std::uint64_t size);
+
+/// Writes a sound file of 16 x 16 pixels whose one image data chunk holds `zeros` zero bytes after its
+/// stream, a slice at a time, so that making it costs no memory. Returns the picture saved plainly.
+std::string WriteZeroPaddedPng(const std::filesystem::path& path, PngAlpha alpha, std::uint64_t zeros);
 
 }  // namespace Tarn::Testing

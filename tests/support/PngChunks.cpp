@@ -4,13 +4,14 @@
 
 #include <zlib.h>
 
+#include <ostream>
 #include <stdexcept>
 
 namespace Tarn::Testing {
 namespace {
 
-/// Deflates zeros in slices of this size. Once the window holds only zeros, each slice compresses to the
-/// same bytes.
+/// Deflates or writes zeros in slices of this size. Once the window holds only zeros, each slice compresses
+/// to the same bytes.
 constexpr std::size_t ZeroSlice = 1 << 20;
 constexpr std::uint32_t AdlerBase = 65521;
 
@@ -45,14 +46,34 @@ private:
     z_stream m_stream{};
 };
 
+std::uint32_t Checksum(std::uint32_t checksum, std::string_view bytes)
+{
+    return static_cast<std::uint32_t>(
+        crc32(checksum, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
 }  // namespace
 
 std::string PngChunk(std::string_view type, std::string_view data)
 {
-    std::string typeAndData = std::string(type) + std::string(data);
-    const auto checksum = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), static_cast<uInt>(typeAndData.size())));
-    return BigEndian(static_cast<std::uint32_t>(data.size())) + typeAndData + BigEndian(checksum);
+    const std::uint32_t checksum = Checksum(Checksum(0, type), data);
+    return BigEndian(static_cast<std::uint32_t>(data.size())) + std::string(type) + std::string(data) +
+           BigEndian(checksum);
+}
+
+void WritePngChunk(std::ostream& out, std::string_view type, std::string_view head, std::uint64_t zeros)
+{
+    out << BigEndian(static_cast<std::uint32_t>(head.size() + zeros)) << type << head;
+    std::uint32_t checksum = Checksum(Checksum(0, type), head);
+    const std::string slice(ZeroSlice, '\0');
+    for (std::uint64_t left = zeros; left > 0;) {
+        const std::string_view part = std::string_view(slice).substr(
+            0, static_cast<std::size_t>(std::min<std::uint64_t>(left, ZeroSlice)));
+        out << part;
+        checksum = Checksum(checksum, part);
+        left -= part.size();
+    }
+    out << BigEndian(checksum);
 }
 
 std::string ZlibStream(std::string_view head, std::uint64_t zeros)

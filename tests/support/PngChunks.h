@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,10 @@ namespace Tarn::Testing {
 
 /// One chunk, with its length and checksum.
 std::string PngChunk(std::string_view type, std::string_view data);
+
+/// Writes one chunk whose data is `head` and then `zeros` zero bytes, a slice at a time, so that a long one
+/// costs no memory to make.
+void WritePngChunk(std::ostream& out, std::string_view type, std::string_view head, std::uint64_t zeros);
 
 /// A zlib stream that inflates to `head` and then `zeros` zero bytes. It is made in a moment and takes about
 /// a thousandth of what it inflates to, however much that is.

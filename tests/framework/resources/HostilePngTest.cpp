@@ -1,4 +1,5 @@
-// Small PNG files that would cost a careless loader gigabytes. A program of its own, for the peak of memory.
+// Small PNG files that would cost a careless loader gigabytes, and a large one whose bulk it need not keep. A
+// program of its own, for the peak of memory.
 
 #include "support/HostilePng.h"
 #include "support/PeakMemory.h"
@@ -102,6 +103,27 @@ TEST_F(HostilePngTest, AChunkLongerThanTheDecoderHoldsIsRefusedInTime)
 {
     for (const PngAlpha alpha : {PngAlpha::With, PngAlpha::Without})
         LoadAll(alpha, OverlongChunkPngs(alpha));
+}
+
+TEST_F(HostilePngTest, ImageDataStoredPastTheRowsIsNotKept)
+{
+    // Zeros after the stream, in the one image data chunk: each is read for the chunk's checksum, though none
+    // decides a pixel.
+    constexpr std::uint64_t Zeros = 64 << 20;
+    // Far more than reading a file through a window and decoding 16 x 16 pixels take, and far less than the
+    // zeros.
+    constexpr SIZE_T ReadingGrowth = 16 << 20;
+    for (const PngAlpha alpha : {PngAlpha::With, PngAlpha::Without}) {
+        SCOPED_TRACE(alpha == PngAlpha::With ? "with alpha" : "without alpha");
+        const std::wstring padded = dir / L"padded.png";
+        const std::wstring plain = dir.WriteText(L"plain.png", WriteZeroPaddedPng(padded, alpha, Zeros));
+        const PeakBallast ballast;
+        const SIZE_T peakBefore = PeakWorkingSet();
+        // As for other image data that goes on past the rows, only the PNG reader takes the picture.
+        ExpectDrawn(Drawn<SkinStaticImage>(padded), Drawn<SkinStaticImage>(plain), alpha == PngAlpha::With);
+        ExpectDrawn(Drawn<SkinScalableImage>(padded), Drawn<SkinScalableImage>(plain), false);
+        EXPECT_LE(PeakWorkingSet() - peakBefore, ReadingGrowth);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ std::size_t CountHeapBlocks()
     return blocks;
 }
 
+/// The chunk with a checksum that no longer fits it.
+std::string Stale(std::string chunk)
+{
+    chunk.back() ^= 0x01;
+    return chunk;
+}
+
 class ImageFileTest : public testing::Test {
 protected:
     std::string SmallPng(const PngFormat& format = {}) const
@@ -128,6 +135,9 @@ struct PngParts {
         return chunks;
     }
 
+    /// The image data in one chunk whose stream goes on past the rows, by a thousand zero bytes.
+    std::string DataPastTheRows() const { return PngChunk("IDAT", ZlibStream(rows, 1000)); }
+
     static constexpr int Width = 8;
     static constexpr int Height = 6;
     std::string header;
@@ -157,6 +167,9 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
 {
     const PngParts parts(type);
     const std::vector<std::string> data = parts.Data();
+    const std::vector<std::string> split = parts.Data({3});
+    const std::string gamma = PngChunk("gAMA", BigEndian(45455));
+    const std::string palette = PngChunk("PLTE", "\x7F\x7F\x7F");
     const std::string text = PngChunk("tEXt", std::string("Title\0Dot", 9));
     const std::string unknown = PngChunk("unKn", "");
     const auto named = [](std::string type) { return PngChunk(type, ""); };
@@ -168,8 +181,16 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
         {"a text before the header", Png({{text, parts.header}, data, {parts.end}}), false},
         {"an eXIf before the header", Png({{PngChunk("eXIf", "MM"), parts.header}, data, {parts.end}}),
          false},
-        {"gAMA after the image data",
-         Png({{parts.header}, data, {PngChunk("gAMA", BigEndian(45455))}, {parts.end}}), true},
+        {"an sPLT before the header",
+         Png({{PngChunk("sPLT", std::string("Suggested\0\x08", 11) + std::string(6, '\x7F')), parts.header},
+              data,
+              {parts.end}}),
+         false},
+        // Of an RGB or RGBA picture, the palette only suggests colours; a damaged one still refuses the file.
+        {"a suggested palette", Png({{parts.header, palette}, data, {parts.end}}), true},
+        {"a suggested palette with a stale checksum",
+         Png({{parts.header, Stale(palette)}, data, {parts.end}}), false},
+        {"gAMA after the image data", Png({{parts.header}, data, {gamma}, {parts.end}}), true},
         {"pHYs after the image data",
          Png({{parts.header},
               data,
@@ -178,16 +199,21 @@ std::vector<VerdictCase> ChunkOrderCases(PngColorType type)
          true},
         // GDI+ is given no image data past the rows, though the PNG reader takes it.
         {"empty image data after a gAMA after the rows",
-         Png({{parts.header}, data, {PngChunk("gAMA", BigEndian(45455)), PngChunk("IDAT", ""), parts.end}}),
-         true, false},
-        {"a text inside the image data",
-         Png({{parts.header, parts.Data({3})[0], text, parts.Data({3})[1]}, {parts.end}}), false},
+         Png({{parts.header}, data, {gamma, PngChunk("IDAT", ""), parts.end}}), true, false},
+        // Image data after the chunk where it goes on past the rows is passed over unchecked, as libpng
+        // passes over it.
+        {"damaged image data after image data past the rows",
+         Png({{parts.header, parts.DataPastTheRows(), Stale(PngChunk("IDAT", "abc")), parts.end}}), true,
+         false},
+        {"image data past the rows and no end", Png({{parts.header, parts.DataPastTheRows()}}), false},
+        {"a text inside the image data", Png({{parts.header, split[0], text, split[1]}, {parts.end}}), false},
+        // libpng leaves the damaged gAMA out, and the image data stops where it stood.
+        {"a gAMA with a stale checksum inside the image data",
+         Png({{parts.header, split[0], Stale(gamma), split[1]}, {parts.end}}), false},
         {"type 0 before the header", Png({{named(std::string(4, '\0')), parts.header}, data, {parts.end}}),
          false},
         {"type 0 between image data",
-         Png({{parts.header, parts.Data({3})[0], named(std::string(4, '\0')), parts.Data({3})[1]},
-              {parts.end}}),
-         false},
+         Png({{parts.header, split[0], named(std::string(4, '\0')), split[1]}, {parts.end}}), false},
         {"tE1t after the image data", Png({{parts.header}, data, {named("tE1t"), parts.end}}), false},
         {"tE1t after dropped chunks after the image data",
          Png({{parts.header}, data, {text, unknown, named("tE1t"), parts.end}}), false},
@@ -280,10 +306,6 @@ TEST_F(ImageFileTest, ADamagedCriticalChunkRefusesTheFileAndADamagedAncillaryOne
     const std::string clear = PngChunk("tRNS", std::string(1, '\0'));
     const std::string data = PngChunk("IDAT", ZlibStream(UnfilteredRows(8, 6, 1, '\0')));
     const std::string end = PngChunk("IEND", "");
-    const auto stale = [](std::string chunk) {
-        chunk.back() ^= 0x01;
-        return chunk;
-    };
     const auto lowered = [&](const std::string& png) {
         return std::pair(Drawn<SkinStaticImage>(png, Lowered, Under),
                          Drawn<SkinScalableImage>(png, Lowered, Under));
@@ -292,9 +314,9 @@ TEST_F(ImageFileTest, ADamagedCriticalChunkRefusesTheFileAndADamagedAncillaryOne
     EXPECT_EQ(lowered(JoinPng({header, palette, clear, data, end})), Drawn(48, 0));
     // libpng leaves out an ancillary chunk whose checksum does not fit, so the PNG reader does not take the
     // picture; GDI+ is given the chunk and judges it for itself, as it always was. A critical one refuses it.
-    EXPECT_EQ(lowered(JoinPng({header, palette, stale(clear), data, end})), Drawn(0, 0));
-    EXPECT_EQ(lowered(JoinPng({header, stale(palette), clear, data, end})), Drawn());
-    EXPECT_EQ(lowered(JoinPng({stale(header), palette, clear, data, end})), Drawn());
+    EXPECT_EQ(lowered(JoinPng({header, palette, Stale(clear), data, end})), Drawn(0, 0));
+    EXPECT_EQ(lowered(JoinPng({header, Stale(palette), clear, data, end})), Drawn());
+    EXPECT_EQ(lowered(JoinPng({Stale(header), palette, clear, data, end})), Drawn());
 }
 
 TEST_F(ImageFileTest, AnAbsurdSizeIsRefused)
