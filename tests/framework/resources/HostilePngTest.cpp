@@ -44,7 +44,8 @@ protected:
             dir.WriteText(Name(L"hostile", i), std::exchange(files[i].bytes, {}));
             dir.WriteText(Name(L"plain", i), std::exchange(files[i].plain, {}));
         }
-        // From here on, only the loads take memory.
+        // From here on, only the loads take memory, and each of them raises the peak by what it takes.
+        const PeakBallast ballast;
         const SIZE_T peakBefore = PeakWorkingSet();
         for (std::size_t i = 0; i < files.size(); ++i) {
             const HostilePng& file = files[i];
