@@ -23,6 +23,14 @@ inline SIZE_T PeakWorkingSet()
     return MemoryCounters().PeakWorkingSetSize;
 }
 
+/// How far the peak has risen above an earlier PeakWorkingSet(). The system may report a peak a page lower
+/// meanwhile, which is no rise.
+inline SIZE_T PeakRiseSince(SIZE_T before)
+{
+    const SIZE_T peak = PeakWorkingSet();
+    return peak > before ? peak - before : 0;
+}
+
 /// Holds, written to, as much memory as the working set stands below its peak, so that whatever is taken
 /// while it lives raises the peak by as much. Without it, what was freed before hides a cost up to its size.
 class PeakBallast {

@@ -58,7 +58,7 @@ protected:
             ExpectDrawn(Drawn<SkinStaticImage>(path), Drawn<SkinStaticImage>(plain),
                         pngReaderTakesIt || gdiplusTakesIt);
             ExpectDrawn(Drawn<SkinScalableImage>(path), Drawn<SkinScalableImage>(plain), gdiplusTakesIt);
-            EXPECT_LE(PeakWorkingSet() - peakBefore, PictureLoadGrowth + 2 * sizes[i]);
+            EXPECT_LE(PeakRiseSince(peakBefore), PictureLoadGrowth + 2 * sizes[i]);
         }
     }
 
@@ -123,7 +123,7 @@ TEST_F(HostilePngTest, ImageDataStoredPastTheRowsIsNotKept)
         // As for other image data that goes on past the rows, only the PNG reader takes the picture.
         ExpectDrawn(Drawn<SkinStaticImage>(padded), Drawn<SkinStaticImage>(plain), alpha == PngAlpha::With);
         ExpectDrawn(Drawn<SkinScalableImage>(padded), Drawn<SkinScalableImage>(plain), false);
-        EXPECT_LE(PeakWorkingSet() - peakBefore, ReadingGrowth);
+        EXPECT_LE(PeakRiseSince(peakBefore), ReadingGrowth);
     }
 }
 

@@ -46,7 +46,7 @@ TEST(OverlongChunkTest, IsRefusedBeforeItsSizeIsAllocated)
     const SIZE_T before = PeakWorkingSet();
     for (const std::string& file : files)
         EXPECT_FALSE(EitherLoaderTakes(dir.WriteText(L"overlong.png", file))) << &file - files;
-    EXPECT_LT(PeakWorkingSet() - before, PictureLoadGrowth);
+    EXPECT_LT(PeakRiseSince(before), PictureLoadGrowth);
     EXPECT_TRUE(SkinStaticImage(sound).IsValid());
 }
 
