@@ -1,8 +1,11 @@
 #include "soak/Levels.h"
 
 #include "support/GdiLeakCheck.h"
+#include "support/HeapUse.h"
 
 #include <windows.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <ostream>
@@ -22,14 +25,6 @@ int CountGdiObjectsWithFullCache()
     return count;
 }
 
-/// A poisoned heap holds its last freed blocks back and reports them as in use. Empty ones take their place.
-void FlushQuarantine(HANDLE heap)
-{
-    constexpr int MoreThanItHolds = 4096;
-    for (int block = 0; block < MoreThanItHolds; ++block)
-        HeapFree(heap, 0, HeapAlloc(heap, 0, 0));
-}
-
 }  // namespace
 
 Levels Levels::Now()
@@ -37,18 +32,10 @@ Levels Levels::Now()
     Levels levels{CountGdiObjectsWithFullCache()};
     std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
     GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-    for (const HANDLE heap : heaps) {
-        FlushQuarantine(heap);
-        long long bytes = 0;
-        bool holdsThisList = false;
-        HeapLock(heap);  // The system's threads must not free the block on which the walk stands.
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
-            bytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
-            holdsThisList |= entry.lpData == heaps.data();
-        }
-        HeapUnlock(heap);
-        (holdsThisList ? levels.ownBytes : levels.systemBytes) += bytes;
-    }
+    const auto ownHeap = reinterpret_cast<HANDLE>(_get_heap_handle());
+    for (const HANDLE heap : heaps)
+        (heap == ownHeap ? levels.ownBytes : levels.systemBytes) +=
+            static_cast<long long>(MeasureHeap(heap).bytes);
     return levels;
 }
 

@@ -6,6 +6,7 @@
 #include "soak/RandomUser.h"
 #include "soak/Scene.h"
 #include "soak/Vigil.h"
+#include "support/HeapUse.h"
 
 #include <algorithm>
 #include <iostream>
@@ -130,5 +131,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     StartVigil();
-    return Soak(mode).Run(std::stoull(argv[2]), std::stoull(argv[3])) ? EXIT_SUCCESS : EXIT_FAILURE;
+    try {
+        return Soak(mode).Run(std::stoull(argv[2]), std::stoull(argv[3])) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const HeapWalkError& error) {
+        FailNow(error.what());
+        return EXIT_FAILURE;
+    }
 }

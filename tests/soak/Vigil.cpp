@@ -64,9 +64,7 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* exception)
 
 void OnAbort(int)
 {
-    CONTEXT context{};
-    RtlCaptureContext(&context);
-    Fail("Abort", context);
+    FailNow("Abort");
 }
 
 void WatchForHang(HANDLE watched)
@@ -87,6 +85,13 @@ void StartVigil()
     AddVectoredExceptionHandler(TRUE, OnException);
     std::signal(SIGABRT, OnAbort);
     std::thread(WatchForHang, OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId())).detach();
+}
+
+void FailNow(const std::string& what)
+{
+    CONTEXT context{};
+    RtlCaptureContext(&context);
+    Fail(what.c_str(), context);
 }
 
 void Note(const std::string& whatRuns)

@@ -8,6 +8,9 @@ namespace Tarn::Testing {
 /// stack trace, and ends the process with a failure.
 void StartVigil();
 
+/// Prints what went wrong, the last `Note` and a stack trace, and ends the process with a failure.
+void FailNow(const std::string& what);
+
 void Note(const std::string& whatRuns);
 void SignOfLife();
 

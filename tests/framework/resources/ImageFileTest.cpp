@@ -1,6 +1,7 @@
 // Image files that are damaged, hostile or unusual.
 
 #include "BitmapFixtures.h"
+#include "support/HeapUse.h"
 #include "support/Pixels.h"
 #include "support/PngChunks.h"
 #include "support/PngDamage.h"
@@ -18,20 +19,6 @@ namespace {
 using namespace Testing;
 
 constexpr std::size_t WidthOffset = 16;
-
-std::size_t CountHeapBlocks()
-{
-    std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
-    ::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-    std::size_t blocks = 0;
-    for (HANDLE heap : heaps) {
-        ::HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; ::HeapWalk(heap, &entry);)
-            blocks += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
-        ::HeapUnlock(heap);
-    }
-    return blocks;
-}
 
 /// The chunk with a checksum that no longer fits it.
 std::string Stale(std::string chunk)
@@ -366,9 +353,9 @@ TEST_F(ImageFileTest, MutatedFilesNeitherCrashNorLeakNorPrint)
     loadMutants(500);
     for (int i = 0; i < 1100; ++i)
         Loads<SkinScalableImage>(seeds[0]);
-    const std::size_t blocksBefore = CountHeapBlocks();
+    const std::size_t blocksBefore = MeasureAllHeaps().blocks;
     const int loaded = loadMutants(3000);
-    EXPECT_LT(CountHeapBlocks(), blocksBefore + 50);
+    EXPECT_LT(MeasureAllHeaps().blocks, blocksBefore + 50);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(loaded, testing::AllOf(testing::Gt(100), testing::Lt(2000)));
 }

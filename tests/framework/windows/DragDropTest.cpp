@@ -1,5 +1,6 @@
 #include <mirel/DragDrop.h>
 
+#include "support/HeapUse.h"
 #include "support/WindowTest.h"
 
 #include <functional>
@@ -155,16 +156,7 @@ TEST_F(DragDropTest, DataStaysForLaterDragsUntilItIsReplaced)
 /// The bytes in use on the heap that global memory comes from.
 std::size_t HeapBytes()
 {
-    // A heap that checks for use after free holds the latest freed blocks back; small ones push them out.
-    for (int i = 0; i < 4096; ++i)
-        HeapFree(GetProcessHeap(), 0, HeapAlloc(GetProcessHeap(), 0, 1));
-
-    std::size_t total = 0;
-    HeapLock(GetProcessHeap());
-    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(GetProcessHeap(), &entry);)
-        total += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
-    HeapUnlock(GetProcessHeap());
-    return total;
+    return MeasureHeap(GetProcessHeap()).bytes;
 }
 
 TEST_F(DragDropTest, ReplacingAndReadingLeaveNoBlocksBehind)
