@@ -767,6 +767,17 @@ TEST_F(MultiPaneTest, APaneAddedAgainDrawsTheSkinAsItIsThen)
     EXPECT_EQ(PixelAt(LastNavButton), navButton);
 }
 
+TEST_F(MultiPaneTest, ASecondNavBarLeavesTheOwnersMoreButtonAsItWas)
+{
+    Create();
+    skin.Set(Slots::MoreButton, new SkinColorImage(RGB(1, 2, 3)));
+    MultiPaneCtrl::NavBar second(panes.get());
+    ASSERT_TRUE(second.Create(1, &host, CRect(220, 0, 400, 100), skin, nullptr));
+    mouse.MoveTo(Outside);
+    host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_EQ(PixelAt(MoreButton), SlotColor(Slots::MoreButton));
+}
+
 TEST_F(MultiPaneTest, LeavesTheApplicationsResourcesUnderItsIdsAlone)
 {
     BareApp app;
