@@ -31,16 +31,18 @@ void Relink(const WidgetHandler& window, MultiPaneCtrl::PaneWidget<WidgetClass>&
 
 /// Adds and removes the widgets of the panes, each with its own copies of the owner's images.
 struct MultiPaneCtrl::Child::Parts {
-    /// A visible widget with an empty rectangle, which draws from copies of the listed slots.
+    /// A visible widget with an empty rectangle, which draws from copies of the listed slots. Only the
+    /// owner's own windows make the copies anew; another takes them as they are, for the owner's widgets draw
+    /// from them too.
     template <class WidgetClass>
     static void Add(Child& child, PaneWidget<WidgetClass>& part, PaneWidgetIds ids, std::uint64_t paneId,
                     std::span<const SlotCopy> slots)
     {
         auto widget = std::make_unique<WidgetClass>();
         part = {ids.firstWidget + paneId, ids.firstResource + paneId, nullptr};
+        const auto copies = child.IsOwnersChild() ? RenewedInnerSkin : InnerSkin;
         widget->Create(part.widgetId, RECT{},
-                       RenewedInnerSkin(child.m_owner.m_partSkins, part.resourceId, child.OwnerSkin(), slots),
-                       nullptr);
+                       copies(child.m_owner.m_partSkins, part.resourceId, child.OwnerSkin(), slots), nullptr);
         // Adding it sets the pointer.
         if (!child.AddWidget(widget.get()))
             return;

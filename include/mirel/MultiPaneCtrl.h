@@ -124,8 +124,9 @@ public:
     ///
     /// A widget that the host takes out with RemoveWidget(id, FALSE) is the host's from then on, wherever it
     /// puts it, also back into its window. It draws as before for as long as the control lives, also after
-    /// its pane is removed; when a pane with the same id is added again, it draws that pane's images. It must
-    /// not outlive the control, whose private copies of the skin it draws from.
+    /// its pane is removed; when a pane with the same id is added again, it draws that pane's images. Where
+    /// the control has no skin by then, it goes on drawing the earlier images, and the new pane's widgets
+    /// have none. It must not outlive the control, whose private copies of the skin it draws from.
     template <class WidgetClass>
     struct PaneWidget {
         std::uint64_t widgetId = NoId;

@@ -55,6 +55,7 @@ public:
     void SetObserver(Observer* observer) { m_observer = observer; }
     /// The job's name in the printer's queue. Null is ignored.
     void SetDocName(const wchar_t* name);
+    /// Valid until the name changes.
     const wchar_t* GetDocName() const { return m_docName.c_str(); }
 
     /// Prints on the device context that the dialog returned, which the caller still has to delete. Returns 0

@@ -1,3 +1,4 @@
+#include "support/BareApp.h"
 #include "support/WindowTest.h"
 
 #include <mirel/ButtonWidget.h>
@@ -165,16 +166,16 @@ TEST_F(MultiPaneTest, TheStylePlacesTheViewAndTheNavBar)
 
 TEST_F(MultiPaneTest, DrawsEachSlotInItsPlace)
 {
-    skin.Box({Slots::ExpandedFrame}, 3).Picture({Slots::Icon + 1}, {8, 8}).Picture({Slots::Icon + 3}, {6, 6});
+    skin.Box({Slots::ExpandedFrame}, 3).Picture({Slots::Icon}, {8, 8}).Picture({Slots::Icon + 3}, {6, 6});
     Create();
     panes->SetOffset({4, 6, 8, 0}, 5);
-    Add(1, 100);
+    Add(0, 100);
     Add(2, 100, PaneCollapsed);
     Add(3, 100, PaneMinimized);
 
     EXPECT_EQ(Drawn(Slots::ExpandedFrame), CRect(4, 6, 192, 26));
     EXPECT_EQ(Drawn(Slots::ExpandedTitle).TopLeft(), CPoint(7, 9));
-    EXPECT_EQ(Drawn(Slots::Icon + 1), CRect(12, 15, 20, 23));
+    EXPECT_EQ(Drawn(Slots::Icon), CRect(12, 15, 20, 23));
     EXPECT_NEAR(Drawn(Slots::ExpandedTextColor).left, 26, 1);
     EXPECT_EQ(Drawn(Slots::CollapseButton), CRect(172, 6, 190, 26));
     EXPECT_EQ(Drawn(Slots::CollapsedTitle), CRect(4, 111, 192, 131));
@@ -296,6 +297,7 @@ TEST_F(MultiPaneTest, StylesRefuseStatesButEnablingAlwaysRestoresThem)
 
 TEST_F(MultiPaneTest, ADisabledPaneLeavesNothingInTheView)
 {
+    skin.Picture({Slots::IconDisabled + 1}, {8, 8});
     Create(MultiPaneStyleNavAll);
     Add(1, 100, PaneExpanded, ResizeVariable);
     Add(2, 60);
@@ -308,6 +310,7 @@ TEST_F(MultiPaneTest, ADisabledPaneLeavesNothingInTheView)
     EXPECT_EQ(RectOf(windows[2]).top, 20);
     EXPECT_TRUE(Drawn(Slots::Splitter).IsRectEmpty());
     EXPECT_EQ(Drawn(Slots::NavButtonDisabled), CRect(141, 305, 165, 325));
+    EXPECT_EQ(Drawn(Slots::IconDisabled + 1), CRect(149, 311, 157, 319));
 
     panes->DisablePane(1, FALSE);
     EXPECT_TRUE(windows[1].IsWindowVisible());
@@ -669,14 +672,23 @@ struct PanePart {
     std::uint64_t slot;
 };
 
-/// Where a host keeps a pane's widget that it took out of the view or the nav bar.
-enum class Keeping { InItsOwnWindow, InItsOwnWindowAndThePaneIsAddedAgain, PutBack };
+/// Where a host keeps a pane's widget that it took out of the view or the nav bar, and what becomes of the
+/// pane and the control meanwhile.
+enum class Keeping {
+    InTheHostsWindow,
+    InTheHostsWindowAndThePaneIsAddedAgain,
+    InTheHostsWindowAndThePaneComesAndGoesAgain,
+    InTheHostsWindowAndTheControlIsMadeAgainWithoutASkin,
+    PutBack
+};
 
 using KeptPart = std::tuple<PanePart, Keeping>;
 
 std::string KeptPartName(const testing::TestParamInfo<KeptPart>& info)
 {
-    const char* const keepings[] = {"InTheHostsWindow", "InTheHostsWindowAndThePaneIsAddedAgain", "PutBack"};
+    const char* const keepings[] = {"InTheHostsWindow", "InTheHostsWindowAndThePaneIsAddedAgain",
+                                    "InTheHostsWindowAndThePaneComesAndGoesAgain",
+                                    "InTheHostsWindowAndTheControlIsMadeAgainWithoutASkin", "PutBack"};
     const auto& [part, keeping] = info.param;
     return std::string(part.name) + '_' + keepings[static_cast<int>(keeping)];
 }
@@ -695,8 +707,18 @@ TEST_P(MultiPaneKeptWidgetTest, DrawsFromItsOwnSkinAfterThePaneWent)
     ASSERT_TRUE(dynamic_cast<WidgetHandler&>(window).AddWidget(kept));
 
     panes->RemovePane(0);
-    if (keeping == Keeping::InItsOwnWindowAndThePaneIsAddedAgain) {
+    if (keeping == Keeping::InTheHostsWindowAndThePaneIsAddedAgain ||
+        keeping == Keeping::InTheHostsWindowAndThePaneComesAndGoesAgain) {
         ASSERT_TRUE(Add(0, 100, PaneExpanded, ResizeVariable));
+    }
+    if (keeping == Keeping::InTheHostsWindowAndThePaneComesAndGoesAgain)
+        panes->RemovePane(0);  // This time the widget that the control made goes.
+    if (keeping == Keeping::InTheHostsWindowAndTheControlIsMadeAgainWithoutASkin) {
+        panes->DestroyWindow();
+        ASSERT_TRUE(panes->Create(9, &host, Place, nullptr, nullptr));
+        ASSERT_TRUE(Add(0, 100, PaneExpanded, ResizeVariable));
+        auto& made = dynamic_cast<WidgetHandler&>(part.inNavBar ? NavBar() : View());
+        EXPECT_EQ(made.GetWidget(part.id)->GetSkinResource(), nullptr) << "the new pane's widget has images";
     }
     // Below where pane 0's window was in the view, and beside the control in the host.
     CRect rect(40, &window == &View() ? 205 : 5, 80, 0);
@@ -723,9 +745,11 @@ INSTANTIATE_TEST_SUITE_P(
                         PanePart{"CollapseButton", CollapseButton0, false, Slots::CollapseButton},
                         PanePart{"MinimizeButton", MinimizeButton0, false, Slots::MinimizeButton},
                         PanePart{"Splitter", Splitter0, false, Slots::Splitter},
-                        PanePart{"NavButton", NavButton0, true, Slots::NavButtonSticky}),
-        testing::Values(Keeping::InItsOwnWindow, Keeping::InItsOwnWindowAndThePaneIsAddedAgain,
-                        Keeping::PutBack)),
+                        PanePart{"NavButton", NavButton0, true, Slots::NavButtonSticky},
+                        PanePart{"MoreButton", MoreButtonId, true, Slots::MoreButton}),
+        testing::Values(Keeping::InTheHostsWindow, Keeping::InTheHostsWindowAndThePaneIsAddedAgain,
+                        Keeping::InTheHostsWindowAndThePaneComesAndGoesAgain,
+                        Keeping::InTheHostsWindowAndTheControlIsMadeAgainWithoutASkin, Keeping::PutBack)),
     KeptPartName);
 
 TEST_F(MultiPaneTest, APaneAddedAgainDrawsTheSkinAsItIsThen)
@@ -741,6 +765,39 @@ TEST_F(MultiPaneTest, APaneAddedAgainDrawsTheSkinAsItIsThen)
     mouse.MoveTo(Outside);
     EXPECT_EQ(PixelAt(FirstTitleButton), button);
     EXPECT_EQ(PixelAt(LastNavButton), navButton);
+}
+
+TEST_F(MultiPaneTest, ASecondNavBarLeavesTheOwnersMoreButtonAsItWas)
+{
+    Create();
+    skin.Set(Slots::MoreButton, new SkinColorImage(RGB(1, 2, 3)));
+    MultiPaneCtrl::NavBar second(panes.get());
+    ASSERT_TRUE(second.Create(1, &host, CRect(220, 0, 400, 100), skin, nullptr));
+    mouse.MoveTo(Outside);
+    host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_EQ(PixelAt(MoreButton), SlotColor(Slots::MoreButton));
+}
+
+TEST_F(MultiPaneTest, LeavesTheApplicationsResourcesUnderItsIdsAlone)
+{
+    BareApp app;
+    SkinResourcePool& pool = *app.GetSkinResourcePool();
+    // The resource ids of pane 0's widgets, and of the more button.
+    const std::uint64_t ids[] = {100, 151, 202, 254, 255, 306};
+    const COLORREF hosts = RGB(1, 2, 3);
+    for (const std::uint64_t id : ids)
+        pool.AddResource(id)->AddImage(ButtonSkinSlots::Background, new SkinColorImage(hosts));
+
+    Create(MultiPaneStyleNavAll);
+    Add(0, 100, PaneExpanded, ResizeVariable);
+    for (const std::uint64_t id : ids) {
+        COLORREF color = 0;
+        pool.GetResource(id)->GetColor(ButtonSkinSlots::Background, color);
+        EXPECT_EQ(color, hosts) << id;
+        EXPECT_EQ(pool.GetResource(id)->GetImageCount(), 1U) << id;
+    }
+    // Before the application object, whose fonts it may draw with.
+    panes.reset();
 }
 
 TEST_F(MultiPaneTest, AViewOrNavBarThatIsNotItsOwnersShowsNoPanes)

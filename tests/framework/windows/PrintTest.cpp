@@ -86,8 +86,10 @@ TEST_F(PrintTest, AJobOfSeveralPagesArrivesAtThePrinter)
         return Print::DrawDibImage(&dc, {0, 0, 600, 600}, pixel, Print::PixelFormat24, 1, 1, FALSE);
     };
     print->SetDocName(L"Night shift");
+    const wchar_t* name = print->GetDocName();
     print->SetDocName(nullptr);
     EXPECT_EQ(print->DoPrint(&dialog), 1);
+    EXPECT_STREQ(name, L"Night shift");
 
     EXPECT_EQ(report.calls, "[(0)(1)(2)]");
     EXPECT_EQ(PagesPrinted(), 3);
