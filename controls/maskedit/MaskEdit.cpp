@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <cwctype>
+#include <optional>
 #include <utility>
 
 namespace Tarn::Mirel {
@@ -22,6 +25,24 @@ constexpr int NonFieldPadding = 5;
 void CopyWithTerminator(std::wstring_view text, wchar_t* buffer)
 {
     buffer[text.copy(buffer, text.size())] = L'\0';
+}
+
+/// None for no font.
+std::optional<LOGFONTW> LookOf(const CFont* font)
+{
+    LOGFONTW look{};
+    if (!font || !::GetObjectW(font->GetSafeHandle(), sizeof look, &look))
+        return std::nullopt;
+    return look;
+}
+
+bool SameLook(const std::optional<LOGFONTW>& a, const std::optional<LOGFONTW>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    // What follows the name's terminator is not part of it.
+    return std::memcmp(&*a, &*b, offsetof(LOGFONTW, lfFaceName)) == 0 &&
+           std::wcsncmp(a->lfFaceName, b->lfFaceName, LF_FACESIZE) == 0;
 }
 
 }  // namespace
@@ -95,17 +116,44 @@ void MaskEdit::CreateEdits()
     // control overruns its buffer in trying to make the text fit.
     const DWORD style = WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL |
                         (m_formatType == MaskEditFormatDigit ? ES_NUMBER : 0);
+    MatchFieldsToFont();
     for (int index = 0; index < GetCount(); ++index) {
         FieldItem& item = m_items[index];
         if (!item.isField)
             continue;
         item.edit = std::make_unique<CEdit>();
         item.edit->Create(style, RECT{}, this, FirstEditId + index);
-        item.edit->SetFont(GetFont(TextFontSlot));
-        // A field has little room to spare.
-        item.edit->SetMargins(0, 0);
+        GiveFieldFont(*item.edit);
         item.edit->LimitText(item.Length());
     }
+}
+
+/// Where the host has put another font in the place of the one that the fixed texts draw in, gives the fields
+/// a copy of the new one, and they redraw. The copy is the control's own: the library deletes a font that the
+/// host replaces, while an edit box goes on using the one that it was given.
+void MaskEdit::MatchFieldsToFont()
+{
+    const std::optional<LOGFONTW> look = LookOf(GetFont(TextFontSlot));
+    if (SameLook(look, LookOf(m_fieldFont.get())))
+        return;
+    std::unique_ptr<CFont> font;
+    if (look) {
+        font = std::make_unique<CFont>();
+        font->CreateFontIndirect(&*look);
+    }
+    std::swap(m_fieldFont, font);
+    for (FieldItem& item : m_items) {
+        if (item.edit && item.edit->m_hWnd)
+            GiveFieldFont(*item.edit);
+    }
+    // The earlier copy goes only now that no field has it.
+}
+
+void MaskEdit::GiveFieldFont(CEdit& edit)
+{
+    edit.SetFont(m_fieldFont.get());
+    // A field has little room to spare, and a new font brings margins of its own.
+    edit.SetMargins(0, 0);
 }
 
 int MaskEdit::GetCount() const
@@ -399,6 +447,8 @@ HBRUSH MaskEdit::OnCtlColor(CDC* dc, CWnd* control, UINT type)
 {
     if (type != CTLCOLOR_EDIT && type != CTLCOLOR_STATIC)
         return CWnd::OnCtlColor(dc, control, type);
+    // A field that paints without the control.
+    MatchFieldsToFont();
     dc->SetTextColor(FieldTextColor(GetSkinResource(), IsWindowEnabled()));
     dc->SetBkColor(White);
     return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
@@ -423,6 +473,7 @@ bool MaskEdit::MatchEditsToEnabledState()
 
 void MaskEdit::OnPaint()
 {
+    MatchFieldsToFont();
     if (!MatchEditsToEnabledState())
         return;
     CPaintDC dc(this);

@@ -3,6 +3,7 @@
 #include <mirel/SkinResource.h>
 #include <mirel/SkinnedWindow.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ enum MaskEditFormatType : UINT {
 /// A one-line input made of small system edit boxes, the fields, with fixed texts between them. The left and
 /// right arrows cross from field to field. A field that is too narrow for its text scrolls.
 /// Without a skin only the fields are painted.
+/// The fields draw in a copy of the font of the fixed texts. Where the host has replaced or removed that
+/// font, the control gives them a copy of the new one, or none, when it or a field next paints.
 ///
 /// Fields and fixed texts together are the items. An `index` counts items, a `field` only fields, and a
 /// `nonField` only fixed texts, each from 0.
@@ -119,6 +122,8 @@ private:
 
     int IndexOf(bool isField, int number) const;
     void CreateEdits();
+    void MatchFieldsToFont();
+    void GiveFieldFont(CEdit& edit);
     int MeasureNonFields(HDC dc);
     void PlaceItems(const CRect& band, int fieldsWidth);
     std::vector<std::wstring> SplitIntoFields(std::wstring_view text) const;
@@ -126,6 +131,8 @@ private:
     bool MatchEditsToEnabledState();
     void Paint(CDC& dc, const CRect& client);
 
+    /// What the fields draw in. It outlives them.
+    std::unique_ptr<CFont> m_fieldFont;
     std::vector<FieldItem> m_items;
     UINT m_formatType = 0;
     int m_leftOffset = 0;
