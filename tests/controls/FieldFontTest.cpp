@@ -13,7 +13,7 @@ namespace {
 
 using namespace Mirel;
 
-constexpr std::uint64_t PoolFontId = 7;
+constexpr std::uint64_t PoolFontId = 7, DefaultFontId = 1;
 const CRect Place(0, 0, 310, 40);
 
 /// The fonts that a host puts in place. Underlining changes no width or height, so the layout stays.
@@ -69,10 +69,10 @@ const FontChange Changes[] = {
      Look::Underlined},
     {"DefaultFontReplaced",
      [](FontResourcePool& pool) {
-         pool.AddFont(1, NewFont(Look::Plain), TRUE);
+         pool.AddFont(DefaultFontId, NewFont(Look::Plain), TRUE);
          return nullptr;
      },
-     [](MaskEdit&, FontResourcePool& pool) { ReplacePoolFont(pool, 1, Look::Underlined, TRUE); },
+     [](MaskEdit&, FontResourcePool& pool) { ReplacePoolFont(pool, DefaultFontId, Look::Underlined, TRUE); },
      Look::Underlined},
     {"OwnFontReplaced", [](FontResourcePool&) { return OwnFont(Look::Plain); },
      [](MaskEdit& control, FontResourcePool&) {
@@ -83,7 +83,7 @@ const FontChange Changes[] = {
      Look::Underlined},
     {"OwnFontRemovedLeavingTheDefault",
      [](FontResourcePool& pool) {
-         pool.AddFont(1, NewFont(Look::Underlined), TRUE);
+         pool.AddFont(DefaultFontId, NewFont(Look::Underlined), TRUE);
          return OwnFont(Look::Plain);
      },
      [](MaskEdit& control, FontResourcePool&) { control.GetFontResource()->RemoveFont(TextFontSlot); },

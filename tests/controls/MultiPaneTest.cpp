@@ -442,6 +442,9 @@ TEST_F(MultiPaneTest, AHostLaysOutTheViewAndTheNavBarItself)
 // The widget ids of pane 0, and of the more button.
 constexpr std::uint64_t ExpandButton0 = 152, CollapseButton0 = 203, MinimizeButton0 = 254, Splitter0 = 358;
 constexpr std::uint64_t MoreButtonId = 306, NavButton0 = 307;
+// The ids of their copies of the skin, in the control's own pool.
+constexpr std::uint64_t ExpandSkin0 = 100, CollapseSkin0 = 151, MinimizeSkin0 = 202, SplitterSkin0 = 306;
+constexpr std::uint64_t MoreButtonSkin = 254, NavButtonSkin0 = 255;
 
 template <class Row>
 std::string RowName(const testing::TestParamInfo<Row>& info)
@@ -782,8 +785,8 @@ TEST_F(MultiPaneTest, LeavesTheApplicationsResourcesUnderItsIdsAlone)
 {
     BareApp app;
     SkinResourcePool& pool = *app.GetSkinResourcePool();
-    // The resource ids of pane 0's widgets, and of the more button.
-    const std::uint64_t ids[] = {100, 151, 202, 254, 255, 306};
+    const std::uint64_t ids[] = {ExpandSkin0,   CollapseSkin0,  MinimizeSkin0,
+                                 SplitterSkin0, MoreButtonSkin, NavButtonSkin0};
     const COLORREF hosts = RGB(1, 2, 3);
     for (const std::uint64_t id : ids)
         pool.AddResource(id)->AddImage(ButtonSkinSlots::Background, new SkinColorImage(hosts));
