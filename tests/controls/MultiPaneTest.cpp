@@ -784,6 +784,26 @@ TEST_F(MultiPaneTest, ASecondNavBarLeavesTheOwnersMoreButtonAsItWas)
     EXPECT_EQ(PixelAt(MoreButton), SlotColor(Slots::MoreButton));
 }
 
+TEST_F(MultiPaneTest, ANavBarWhoseMoreButtonsIdIsTakenLeavesNothingBehind)
+{
+    Create();
+    MultiPaneCtrl::NavBar second(panes.get());
+    const auto makeWindow = [&] {
+        auto* hosts = NewWidget<LabelWidget>(MoreButtonId);
+        second.AddWidget(hosts);
+        ASSERT_TRUE(second.Create(1, &host, CRect(220, 0, 400, 100), skin, nullptr));
+        EXPECT_EQ(second.GetWidget(MoreButtonId), hosts);
+        second.DestroyWindow();
+    };
+    for (int round = 0; round < 20; ++round)
+        makeWindow();
+    constexpr std::size_t Rounds = 200;
+    const std::size_t before = MeasureAllHeaps().blocks;
+    for (std::size_t round = 0; round < Rounds; ++round)
+        makeWindow();
+    EXPECT_LT(MeasureAllHeaps().blocks, before + Rounds / 2);
+}
+
 TEST_F(MultiPaneTest, LeavesTheApplicationsResourcesUnderItsIdsAlone)
 {
     BareApp app;
