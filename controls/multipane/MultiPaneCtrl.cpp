@@ -193,7 +193,12 @@ MultiPaneCtrl::Pane* MultiPaneCtrl::GetPane(std::uint64_t id)
 
 CWnd* MultiPaneCtrl::GetPaneWnd(std::uint64_t id) const
 {
-    return IsExistPane(id) ? m_panes.at(id).window : nullptr;
+    if (!IsExistPane(id))
+        return nullptr;
+    // The stored pointer is only compared: the host may have deleted that object.
+    const Pane& pane = m_panes.at(id);
+    CWnd* const attached = CWnd::FromHandlePermanent(pane.handle);
+    return attached == pane.window ? attached : nullptr;
 }
 
 int MultiPaneCtrl::RemovePane(std::uint64_t id)

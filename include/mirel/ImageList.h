@@ -48,6 +48,9 @@ public:
     /// to the control's background. Returns 0 when `list` ends up without images. The pictures lie side by
     /// side in one picture first, which may have 8192 × 8192 pixels at most: for more, the result is 0 and
     /// `list` stays as it was.
+    ///
+    /// Making it anew destroys the system list that `list` held before. A control that was given that one
+    /// keeps its dead handle and shows no images, so give `list` to such controls again afterwards.
     int GetMFCImageList(CImageList& list, COLORREF mask);
 
 private:

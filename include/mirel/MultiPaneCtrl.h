@@ -137,8 +137,8 @@ public:
     /// Heights include the title bar. Rectangles are in the view's client coordinates.
     struct Pane {
         std::uint64_t id = 0;
-        CWnd* window = nullptr;
-        HWND handle = nullptr;  ///< The control uses only this, so the host may delete `window` at any time.
+        CWnd* window = nullptr;  ///< May have been deleted: GetPaneWnd tells.
+        HWND handle = nullptr;   ///< The control uses only this, so the host may delete `window` at any time.
         std::wstring title{};
         ResizeRule rule = ResizeFixed;
         std::uint64_t size = 0;
@@ -182,6 +182,8 @@ public:
     int AddPane(std::uint64_t id, std::uint64_t icon, const std::wstring& title, std::uint64_t size,
                 ResizeRule rule, std::uint64_t min, std::uint64_t max, int fill, PaneState state);
     int IsExistPane(std::uint64_t id) const { return m_panes.contains(id); }
+    /// The window object that the parent gave, while it is the one attached to the pane's window; null once
+    /// the host has deleted, destroyed or detached it.
     CWnd* GetPaneWnd(std::uint64_t id) const;
     /// Hides the pane's window, which stays the host's, and deletes the pane's widgets that are still where
     /// the control put them. A widget that the host took out, or put in their place, stays where the host put

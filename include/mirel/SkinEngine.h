@@ -63,7 +63,10 @@ public:
     CFont* GetFont(std::uint64_t slot);
     /// What SetDefaultFont stored, or else the application's default font; null when there is none.
     CFont* GetDefaultFont();
-    /// The font stays the caller's.
+    /// The font stays the caller's, and the engine keeps only the pointer: keep the font while the window may
+    /// draw, or set another before it goes. A pool's font ends when the pool replaces or removes it, so pass
+    /// a font of your own, such as a copy from FontResourcePool::GetFont(id, TRUE). To follow a pool font as
+    /// it is replaced, put its id in the font resource instead; for the application's default font, set none.
     void SetDefaultFont(CFont* font) { m_defaultFont = font; }
 
     int IsMouseCapturedWidget() const { return m_capturedId != NoId; }

@@ -69,7 +69,9 @@ template <class Window = CWnd>
 class MIREL_API SkinnedControl : public SkinnedWindow<Window> {
 public:
     /// The skin stays the caller's and must outlive the control. The font resource becomes the control's,
-    /// even when the window cannot be created. Either may be null.
+    /// even when the window cannot be created. Either may be null. The font resource that the control held
+    /// before, from an earlier Create or SetFontResource, is not deleted: it becomes the caller's. To delete
+    /// it, take it with GetFontResource before this call, unless it is the one passed again.
     virtual int Create(DWORD style, UINT id, CWnd* parent, const RECT& rect, SkinResource* skin,
                        FontResource* font);
     /// With the style ChildWindowStyle.

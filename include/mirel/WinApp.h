@@ -41,6 +41,9 @@ public:
 
     /// Replaces the strings with those of a listed language. With `keep` it adds to them instead, which
     /// succeeds only for a file of the same language. An unlisted language gives 0 and changes nothing.
+    /// Without `keep`, a listed language whose file is missing or is no string table gives 0 too, but the
+    /// strings are gone by then: lookups give their keys, and the texts that LoadStringW gave before have
+    /// ended, as they do on every change of language. Keep a copy of a text that must outlive one.
     int LoadStringTable(const std::wstring& language, int keep);
 
 private:

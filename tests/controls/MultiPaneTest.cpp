@@ -1,4 +1,5 @@
 #include "support/BareApp.h"
+#include "support/HeapUse.h"
 #include "support/WindowTest.h"
 
 #include <mirel/ButtonWidget.h>
@@ -85,7 +86,7 @@ protected:
     {
         host.onNotify = [&](NMHDR& header) {
             auto& request = RecordOf<MultiPaneGetPaneWndNotify>(header);
-            PaneWindow& window = windows[request.paneId];
+            CWnd& window = nextWindow ? *std::exchange(nextWindow, nullptr) : windows[request.paneId];
             window.DestroyWindow();
             window.Create(nullptr, nullptr, request.state == PaneExpanded ? WS_VISIBLE : 0, request.rect,
                           request.parent, request.controlId);
@@ -126,6 +127,8 @@ protected:
 
     /// What the host also does when Add asks it for a pane's window.
     std::function<void(std::uint64_t paneId)> whileAsked;
+    /// The object that Add makes the next pane's window in, in place of one of `windows`.
+    CWnd* nextWindow = nullptr;
     std::map<std::uint64_t, PaneWindow> windows;
     std::unique_ptr<DerivedPanes> panes = std::make_unique<DerivedPanes>();
 };
@@ -781,6 +784,26 @@ TEST_F(MultiPaneTest, ASecondNavBarLeavesTheOwnersMoreButtonAsItWas)
     EXPECT_EQ(PixelAt(MoreButton), SlotColor(Slots::MoreButton));
 }
 
+TEST_F(MultiPaneTest, ANavBarWhoseMoreButtonsIdIsTakenLeavesNothingBehind)
+{
+    Create();
+    MultiPaneCtrl::NavBar second(panes.get());
+    const auto makeWindow = [&] {
+        auto* hosts = NewWidget<LabelWidget>(MoreButtonId);
+        second.AddWidget(hosts);
+        ASSERT_TRUE(second.Create(1, &host, CRect(220, 0, 400, 100), skin, nullptr));
+        EXPECT_EQ(second.GetWidget(MoreButtonId), hosts);
+        second.DestroyWindow();
+    };
+    for (int round = 0; round < 20; ++round)
+        makeWindow();
+    constexpr std::size_t Rounds = 200;
+    const std::size_t before = MeasureAllHeaps().blocks;
+    for (std::size_t round = 0; round < Rounds; ++round)
+        makeWindow();
+    EXPECT_LT(MeasureAllHeaps().blocks, before + Rounds / 2);
+}
+
 TEST_F(MultiPaneTest, LeavesTheApplicationsResourcesUnderItsIdsAlone)
 {
     BareApp app;
@@ -850,6 +873,48 @@ TEST_F(MultiPaneTest, OnlyPaneButtonsHaveATipWhichGoesWithTheControl)
 
     panes->DestroyWindow();
     EXPECT_FALSE(::IsWindow(tip));
+}
+
+/// A host's pane window, which may delete itself once its window is gone, as many do.
+class HeapPaneWindow : public CWnd {
+public:
+    bool deletesItself = false;
+
+protected:
+    void PostNcDestroy() override
+    {
+        if (deletesItself)
+            delete this;
+    }
+};
+
+TEST_F(MultiPaneTest, GivesAPanesWindowOnlyWhileItIsTheOneOnThePanesHandle)
+{
+    const struct {
+        const char* name;
+        std::function<void(std::unique_ptr<HeapPaneWindow>&)> end;
+    } endings[] = {{"deleted by the host", [](auto& window) { window.reset(); }},
+                   {"deleted in PostNcDestroy",
+                    [](auto& window) {
+                        window->deletesItself = true;
+                        window.release()->DestroyWindow();
+                    }},
+                   {"destroyed but not deleted", [](auto& window) { window->DestroyWindow(); }},
+                   {"detached from its handle", [](auto& window) { window->Detach(); }}};
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        Create();
+        std::unique_ptr<HeapPaneWindow> window = std::make_unique<Unmapped<HeapPaneWindow>>();
+        nextWindow = window.get();
+        ASSERT_TRUE(Add(1, 100));
+        EXPECT_EQ(panes->GetPaneWnd(1), window.get());
+
+        end(window);
+        EXPECT_EQ(panes->GetPaneWnd(1), nullptr);
+        EXPECT_TRUE(panes->MinimizePane(1, TRUE));
+        EXPECT_TRUE(panes->ExpandPane(1, TRUE));
+        EXPECT_TRUE(panes->RemovePane(1));
+    }
 }
 
 TEST_F(MultiPaneTest, TheHostMayEndPanesOrTheControlWheneverItIsCalled)

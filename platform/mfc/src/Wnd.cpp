@@ -110,6 +110,13 @@ BOOL CWnd::DestroyWindow()
     return TRUE;
 }
 
+HWND CWnd::Detach()
+{
+    const HWND handle = m_hWnd;
+    WindowLink::Detach(*this);
+    return handle;
+}
+
 BOOL CWnd::UpdateData(BOOL saveAndValidate)
 {
     CDataExchange exchange(this, saveAndValidate);

@@ -166,6 +166,23 @@ TEST_F(WindowLifeTest, AnObjectMayBeDeletedUnderAnotherSubclass)
     EXPECT_FALSE(IsWindow(handle));
 }
 
+TEST_F(WindowLifeTest, ADetachedWindowGoesOnWithoutItsObject)
+{
+    ASSERT_TRUE(child->OpenChild(&parent));
+    int heard = 0;
+    child->on[WM_SETTEXT] = [&] { return ++heard; };
+    const HWND handle = child->Detach();
+    EXPECT_EQ(child->m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(handle), nullptr);
+
+    SetWindowText(handle, L"x");
+    child.reset();
+    EXPECT_TRUE(IsWindow(handle));
+    DestroyWindow(handle);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(*childEnds, 0);
+}
+
 TEST_F(WindowLifeTest, WrappersOfForeignWindowsStayValidAndBounded)
 {
     const HWND kept = MakeForeignWindow();

@@ -52,6 +52,9 @@ class AFX_API CWnd : public CCmdTarget {
     BOOL CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
                   const RECT& rect, CWnd* parent, UINT id, void* param = nullptr);
     virtual BOOL DestroyWindow();
+    /// Leaves the window to go on without this object, which hears none of its messages from then on.
+    /// Returns the window's handle, null when there is none.
+    HWND Detach();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& create);
     /// Sees the queued messages of this window and its descendants first; TRUE swallows the message.
