@@ -36,8 +36,7 @@ std::uint64_t ChannelPoolFont(const FontResource* fonts, bool vertical)
     return fonts->GetFontResource(vertical ? TimelineFontSlots::VerticalChannel : TimelineFontSlots::Text);
 }
 
-/// Deletes a holder and the widget that the control took out of its window for it, whether or not the holder
-/// sees to the widget.
+/// Deletes a holder and its widget, which is in no window now, whether or not the holder sees to the widget.
 template <class Holder>
 void DeleteHolder(std::unique_ptr<Holder> holder, Widget* widget)
 {
