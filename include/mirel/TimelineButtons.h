@@ -8,6 +8,10 @@ class HeldButton;
 
 /// The timeline's built-in channel: a ButtonWidget that shows the name and is latched while selected.
 /// Without a button, every operation does nothing.
+///
+/// A button that the host takes out of the timeline's window is the host's from then on, wherever it goes,
+/// also back into that window under its old id: the channel forgets it, and acts as without a button. It
+/// draws from the control's copies of the skin, so it must not outlive the control.
 class MIREL_API ButtonChannel : public TimelineCtrl::Channel {
 public:
     ButtonChannel();
@@ -28,7 +32,8 @@ private:
     std::unique_ptr<HeldButton> m_button;
 };
 
-/// The timeline's built-in corner, likewise a ButtonWidget.
+/// The timeline's built-in corner, likewise a ButtonWidget, which the corner forgets too once the host takes
+/// it out of the window.
 class MIREL_API ButtonCorner : public TimelineCtrl::Corner {
 public:
     ButtonCorner();

@@ -169,7 +169,7 @@ public:
     int InsertChannel(std::uint64_t index, const Guid& id);
     /// Exchanges the places of two channels.
     int ChangeChannel(std::uint64_t first, std::uint64_t second);
-    /// Deletes the channel with its widget and its records.
+    /// Deletes the channel with its records, and with its widget unless the host took that out.
     void RemoveChannel(std::uint64_t index);
     void RemoveChannel(const Guid& id);
     void RemoveAllChannels();
@@ -508,8 +508,12 @@ private:
 /// One channel with its records and its widget. To show channels with widgets of your own, derive from it and
 /// hand the control a TimelineWidgetFactory.
 ///
-/// The channel owns its widget and deletes it in its destructor. The control has taken the widget out of the
-/// window by then.
+/// The channel owns its widget, while the widget is where the control put it, and deletes it in its
+/// destructor. Before the control deletes a channel, it takes that widget out of its window, and afterwards
+/// deletes it if the channel did not. A widget that the host takes out of the window with RemoveWidget(id,
+/// FALSE) is the host's from then on, wherever it goes, also back into this window under its old id: the
+/// control leaves it alone, and a channel of yours should forget it then, as ButtonChannel does (a LifeWatch
+/// made on the widget turns false when it leaves the window).
 class MIREL_API TimelineCtrl::Channel {
 public:
     Channel();
@@ -580,7 +584,9 @@ private:
 };
 
 /// Holds the widget of the corner. When the corner is switched off or the window destroyed, the control takes
-/// the widget out of the window and deletes the holder, and then the widget unless the holder has done so.
+/// the widget out of the window if it is still there as the control put it, deletes the holder, and then that
+/// widget unless the holder has done so. A widget that the host takes out of the window is the host's, as a
+/// channel's is.
 class MIREL_API TimelineCtrl::Corner {
 public:
     Corner();

@@ -50,8 +50,9 @@ std::uint32_t ButtonStyleOf(std::uint32_t flags)
 
 }  // namespace
 
-/// The button of a built-in holder. The window's container holds it too, and a host can make the container
-/// delete it; so it is watched, and whichever of the two comes first deletes it.
+/// The button of a built-in holder. It is the holder's while it stays where it was made: in no window, or in
+/// the window that it was first added to. Once it leaves that window it is no longer: the host took it out
+/// and keeps it, or the control did and deletes it. The holder then forgets it.
 class HeldButton {
 public:
     HeldButton() = default;
@@ -72,13 +73,13 @@ public:
         return m_button;
     }
 
-    std::uint64_t Id() const { return Exists() ? m_button->GetWidgetId() : NoId; }
-    int IsPressed() const { return Exists() ? m_button->IsPressed() : 0; }
+    std::uint64_t Id() const { return IsHeld() ? m_button->GetWidgetId() : NoId; }
+    int IsPressed() const { return IsHeld() ? m_button->IsPressed() : 0; }
 
     std::wstring Text() const
     {
         std::wstring text;
-        if (Exists())
+        if (IsHeld())
             m_button->GetText(text);
         return text;
     }
@@ -87,7 +88,7 @@ public:
     template <class Setter, class Value>
     int Set(Setter setter, const Value& value)
     {
-        if (!Exists())
+        if (!IsHeld())
             return 0;
         (m_button->*setter)(value);
         return 1;
@@ -103,17 +104,19 @@ private:
         }
     };
 
-    bool Exists() const { return m_watch && m_watch->Exists(); }
+    bool IsHeld() const { return m_watch && *m_watch; }
 
     void Delete()
     {
-        if (Exists())
-            m_button->LeaveWindow();
-        if (Exists())
+        if (!IsHeld())
+            return;
+        m_button->LeaveWindow();
+        if (m_watch->Exists())
             delete m_button;
     }
 
     Button* m_button = nullptr;
+    /// Ends when the button leaves a window or is destroyed, and loses it when it is deleted.
     std::optional<LifeWatch> m_watch;
 };
 

@@ -36,14 +36,15 @@ std::uint64_t ChannelPoolFont(const FontResource* fonts, bool vertical)
     return fonts->GetFontResource(vertical ? TimelineFontSlots::VerticalChannel : TimelineFontSlots::Text);
 }
 
-/// Deletes a holder and its widget, which is in no window, whether or not the holder sees to the widget.
-void DeleteCorner(std::unique_ptr<TimelineCtrl::Corner> corner, Widget* widget)
+/// Deletes a holder and its widget, which is in no window now, whether or not the holder sees to the widget.
+template <class Holder>
+void DeleteHolder(std::unique_ptr<Holder> holder, Widget* widget)
 {
     if (!widget)
         return;
     const LifeWatch watch(*widget);
     widget->Destroy();
-    corner.reset();
+    holder.reset();
     if (watch.Exists())
         delete widget;
 }
@@ -136,6 +137,7 @@ int TimelineCtrl::PushChannel(std::uint64_t index, const Guid& id)
     if (!self || IsExistChannel(id) || !AddWidget(widget))
         return 0;
 
+    m_state->placed.Add(channel.get(), *widget);
     channel->SetAvId(id);
     m_state->channels.Insert(index, std::move(channel));
     return 1;
@@ -180,8 +182,8 @@ int TimelineCtrl::ChangeChannel(std::uint64_t first, std::uint64_t second)
 
 void TimelineCtrl::Discard(std::unique_ptr<Channel> channel)
 {
-    if (const std::uint64_t widgetId = channel->GetWidgetId(); widgetId != NoId)
-        RemoveWidget(widgetId, FALSE);
+    Widget* widget = m_state->placed.TakeOut(channel.get(), *this);
+    DeleteHolder(std::move(channel), widget);
 }
 
 bool TimelineCtrl::DiscardChannels()
@@ -387,9 +389,10 @@ void TimelineCtrl::EnableCorner(int enable)
     if (self && widget)
         corner->SetText(m_state->cornerText);
     if (!self || !AddWidget(widget)) {
-        DeleteCorner(std::move(corner), widget);
+        DeleteHolder(std::move(corner), widget);
         return;
     }
+    m_state->placed.Add(corner.get(), *widget);
     m_state->corner = std::move(corner);
 }
 
@@ -399,8 +402,8 @@ void TimelineCtrl::DiscardCorner()
     if (!corner)
         return;
     InvalidateRect(m_state->headers.Corner());
-    Widget* widget = RemoveWidget(corner->GetWidgetId(), FALSE);
-    DeleteCorner(std::move(corner), widget);
+    Widget* widget = m_state->placed.TakeOut(corner.get(), *this);
+    DeleteHolder(std::move(corner), widget);
 }
 
 int TimelineCtrl::GetCornerText(std::wstring& text) const

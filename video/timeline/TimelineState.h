@@ -7,6 +7,7 @@
 #include "video/timeline/DayAxis.h"
 #include "video/timeline/Headers.h"
 #include "video/timeline/LinePen.h"
+#include "video/timeline/PlacedWidgets.h"
 
 #include <mirel/SkinResource.h>
 #include <mirel/TimelineButtons.h>
@@ -60,6 +61,7 @@ struct TimelineCtrl::State {
     TimelineWidgetFactory* hostFactory = nullptr;
     Timeline::ChannelList channels;
     std::unique_ptr<Corner> corner;
+    Timeline::PlacedWidgets placed;
     std::wstring cornerText;
 
     // Recordings
