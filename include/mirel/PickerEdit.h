@@ -62,6 +62,8 @@ private:
     virtual void OnFieldChanged(int field) = 0;
     /// Moves the field's number by `step`, which may be 0, and writes it within its range.
     virtual void StepField(int field, int step) = 0;
+    /// The widget that the picker made at its right edge; null once the host has taken it out.
+    virtual Widget* MadeEdgeWidget() const = 0;
 
     void PlaceEdgeWidget(const CRect& client);
 
