@@ -67,7 +67,7 @@ void CustomDropCtrl::RecalcLayout(int redraw)
 {
     const CRect client = ClientRect();
     const CPoint topLeft(client.right - m_buttonSize.cx, (client.Height() - m_buttonSize.cy) / 2);
-    if (Widget* button = GetWidget(EdgeWidgetId))
+    if (Widget* button = m_dropDown->MadeButton())
         button->SetWidgetRect(CRect(topLeft, m_buttonSize));
     if (redraw)
         RedrawWindow();

@@ -99,8 +99,8 @@ DropDown::~DropDown()
 
 void DropDown::SetUp(SkinResourcePool& innerSkins, SkinResource* skin)
 {
-    AddEdgeWidget(m_control, std::make_unique<ButtonWidget>(),
-                  InnerSkin(innerSkins, EdgeWidgetId, skin, ButtonLooksFrom(DropDownSkinSlots::Button)));
+    m_madeButton.Add(m_control, std::make_unique<ButtonWidget>(),
+                     InnerSkin(innerSkins, EdgeWidgetId, skin, ButtonLooksFrom(DropDownSkinSlots::Button)));
     m_mainWindow = FindMainWindow();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/maskedit/FieldFace.h"
+
 #include <mirel/DropPanelBase.h>
 #include <mirel/SkinResource.h>
 #include <mirel/SubclassWnd.h>
@@ -49,6 +51,8 @@ public:
 
     /// For the control's WM_CREATE: adds the drop button, and settles which window to watch.
     void SetUp(SkinResourcePool& innerSkins, SkinResource* skin);
+    /// The drop button that SetUp made, while it is where it put it; null once the host has taken it out.
+    Widget* MadeButton() const { return m_madeButton.Get(); }
     /// In screen coordinates; nothing when the control has lost its button.
     std::optional<CRect> ButtonRect() const;
     HWND ControlWindow() const { return m_control.m_hWnd; }
@@ -73,6 +77,8 @@ public:
     void EndButtonPress();
 
 private:
+    /// The control's widget that a click opens the panel under: the button that SetUp made or another that
+    /// the host put in its place.
     const ButtonWidget* Button() const;
     /// Whether a point of the screen lies on a drop button that can be clicked, in the control's window.
     bool IsOnButton(CPoint screenPoint) const;
@@ -84,6 +90,7 @@ private:
 
     SkinnedControl<>& m_control;
     std::function<void()> m_close;
+    InnerWidget m_madeButton;
     HWND m_mainWindow = nullptr;
     DropPanelHook m_hook{*this};
     ButtonPressWatch m_pressWatch{*this};

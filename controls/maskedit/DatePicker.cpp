@@ -198,6 +198,11 @@ void DatePicker::StepField(int field, int step)
     SetFieldNumber(field, ClampTo(field, Normalize(field) + step));
 }
 
+Widget* DatePicker::MadeEdgeWidget() const
+{
+    return m_dropDown->MadeButton();
+}
+
 PickerEdit::Value DatePicker::ReadValue()
 {
     return {GetYear(), GetMonth(), GetDay()};

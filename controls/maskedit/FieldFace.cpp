@@ -18,10 +18,13 @@ COLORREF FieldTextColor(SkinResource* skin, bool enabled)
     return enabled ? ColorOr(skin, MaskEditSkinSlots::TextColor) : DisabledGray;
 }
 
-void AddEdgeWidget(WidgetHandler& control, std::unique_ptr<Widget> widget, SkinResource* skin)
+void InnerWidget::Add(WidgetHandler& control, std::unique_ptr<Widget> widget, SkinResource* skin)
 {
-    if (!control.GetWidget(EdgeWidgetId) && widget->Create(EdgeWidgetId, RECT{}, skin, nullptr))
-        control.AddWidget(widget.release());
+    if (control.GetWidget(EdgeWidgetId) || !widget->Create(EdgeWidgetId, RECT{}, skin, nullptr) ||
+        !control.AddWidget(widget.get()))
+        return;
+    m_widget = widget.release();
+    m_inPlace.emplace(*m_widget);
 }
 
 void EnableWidgets(WidgetHandler& control, int enable)

@@ -134,7 +134,7 @@ void PickerEdit::OnSize(UINT, int, int)
 
 void PickerEdit::PlaceEdgeWidget(const CRect& client)
 {
-    Widget* widget = GetWidget(EdgeWidgetId);
+    Widget* widget = MadeEdgeWidget();
     if (!widget)
         return;
     const SkinResource* skin = widget->GetSkinResource();

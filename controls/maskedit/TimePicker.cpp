@@ -49,7 +49,10 @@ BEGIN_WIDGET_MAP(TimePicker, SkinEngine)
     ON_WIDGET_NOTIFY(SpinNotifyUpdatePos, EdgeWidgetId, OnSpinUpdatePos)
 END_WIDGET_MAP()
 
-TimePicker::TimePicker() : PickerEdit(L"Mirel - TimePicker", FieldDigits, SpinSkinSlots::Button) {}
+TimePicker::TimePicker()
+    : PickerEdit(L"Mirel - TimePicker", FieldDigits, SpinSkinSlots::Button),
+      m_spin(std::make_unique<InnerWidget>())
+{}
 
 TimePicker::~TimePicker()
 {
@@ -113,8 +116,8 @@ int TimePicker::OnCreate(CREATESTRUCT* create)
 {
     if (PickerEdit::OnCreate(create) != 0)
         return -1;
-    AddEdgeWidget(*this, std::make_unique<SpinWidget>(),
-                  InnerSkin(InnerSkins(), EdgeWidgetId, GetSkinResource(), SpinSlots));
+    m_spin->Add(*this, std::make_unique<SpinWidget>(),
+                InnerSkin(InnerSkins(), EdgeWidgetId, GetSkinResource(), SpinSlots));
     const bool twoFields = HasAnyStyle(TimePickerStyleNoSecond | TimePickerStyleNoHour);
     SetFormat(twoFields ? L"##:##" : L"##:##:##", FieldChar, MaskEditFormatDigit);
     SetNowTime();
@@ -157,7 +160,7 @@ void TimePicker::SendChange(const Value& value)
 
 void TimePicker::OnFieldEntered(int field)
 {
-    if (auto* spin = dynamic_cast<SpinWidget*>(GetWidget(EdgeWidgetId)))
+    if (auto* spin = dynamic_cast<SpinWidget*>(MadeEdgeWidget()))
         spin->SetRange(0, MaximumOf(field));
 }
 
@@ -171,6 +174,11 @@ void TimePicker::OnFieldChanged(int field)
 void TimePicker::StepField(int field, int step)
 {
     SetFieldNumber(field, ClampTo(field, ClampTo(field, NumberIn(field)) + step));
+}
+
+Widget* TimePicker::MadeEdgeWidget() const
+{
+    return m_spin->Get();
 }
 
 }  // namespace Tarn::Mirel

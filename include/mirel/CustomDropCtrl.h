@@ -19,6 +19,12 @@ inline constexpr int CustomDropNotifyDropDown = -96;
 /// Looks like a drop-down list, but drops a panel of the host's, which also supplies the text in the face.
 /// The panel opens under the button, or above it where it would pass the bottom of the primary work area.
 /// Only the mouse opens it, and the button has no size until SetDropDownButtonSize gives it one.
+///
+/// The drop button is the client widget with id 1. One that the host takes out with RemoveWidget(1, FALSE) is
+/// the host's from then on, wherever it puts it, also back into the control: the control no longer places it,
+/// and makes a new one only when its window is created again. It draws as before for as long as the control
+/// lives, also after the control's skin changes. It must not outlive the control, whose private copies of the
+/// skin it draws from.
 class MIREL_API CustomDropCtrl : public SkinnedControl<> {
     DECLARE_MESSAGE_MAP()
     DECLARE_WIDGET_MAP()

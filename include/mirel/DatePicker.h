@@ -134,6 +134,7 @@ private:
     void SendChange(const Value& value) override;
     void OnFieldChanged(int field) override;
     void StepField(int field, int step) override;
+    Widget* MadeEdgeWidget() const override;
 
     int ClampTo(int field, int number);
     int Normalize(int field);

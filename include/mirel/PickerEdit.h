@@ -13,6 +13,12 @@ namespace Tarn::Mirel {
 /// A number that is too large is lowered while it is typed. Tab and Shift+Tab move between the fields, and
 /// the up and down arrows step one without wrapping. The parent hears of the value when the user presses
 /// Enter or leaves a field, provided that it is not the one that the parent heard of last.
+///
+/// The widget at the right edge, the drop button or the spin, is the client widget with id 1. One that the
+/// host takes out with RemoveWidget(1, FALSE) is the host's from then on, wherever it puts it, also back into
+/// the picker: the picker neither places nor changes it again, and makes a new one only when its window is
+/// created again. It draws as before for as long as the picker lives, also after the picker's skin changes.
+/// It must not outlive the picker, whose private copies of the skin it draws from.
 class MIREL_API PickerEdit : public MaskEdit {
     DECLARE_MESSAGE_MAP()
 
@@ -62,6 +68,8 @@ private:
     virtual void OnFieldChanged(int field) = 0;
     /// Moves the field's number by `step`, which may be 0, and writes it within its range.
     virtual void StepField(int field, int step) = 0;
+    /// The widget that the picker made at its right edge; null once the host has taken it out.
+    virtual Widget* MadeEdgeWidget() const = 0;
 
     void PlaceEdgeWidget(const CRect& client);
 

@@ -4,6 +4,8 @@
 
 namespace Tarn::Mirel {
 
+class InnerWidget;
+
 /// Only two fields. GetTime of an absolute time sets its seconds to 0.
 inline constexpr DWORD TimePickerStyleNoSecond = 0x1;
 /// Only two fields. GetTime of an absolute time keeps its hour. The fields are not renumbered: the first is
@@ -77,9 +79,12 @@ private:
     void OnFieldEntered(int field) override;
     void OnFieldChanged(int field) override;
     void StepField(int field, int step) override;
+    Widget* MadeEdgeWidget() const override;
 
     bool HasAnyStyle(DWORD bits) const { return (GetStyle() & bits) != 0; }
     int NumberIn(int field) const { return FieldNumber(field).value_or(0); }
+
+    std::unique_ptr<InnerWidget> m_spin;
 };
 
 }  // namespace Tarn::Mirel
