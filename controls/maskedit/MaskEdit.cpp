@@ -149,6 +149,13 @@ void MaskEdit::MatchFieldsToFont()
     // The earlier copy goes only now that no field has it.
 }
 
+/// Where the host has put a font of other metrics in place, places the items for it as SetFormat does.
+void MaskEdit::MatchLayoutToFont()
+{
+    if (!SameLook(LookOf(GetFont(TextFontSlot)), m_layoutLook))
+        RecalcLayout();
+}
+
 void MaskEdit::GiveFieldFont(CEdit& edit)
 {
     edit.SetFont(m_fieldFont.get());
@@ -324,12 +331,14 @@ int MaskEdit::IsFormatType(wchar_t character) const
 
 void MaskEdit::RecalcLayout()
 {
+    CFont* const textFont = GetFont(TextFontSlot);
+    m_layoutLook = LookOf(textFont);
     const CRect client = ClientRect();
     if (client.IsRectEmpty())
         return;
 
     const MemoryDC dc(nullptr);
-    const SelectScope font(dc, GetFont(TextFontSlot));
+    const SelectScope font(dc, textFont);
     const int lineHeight = MeasureLine(dc, L"0").cy;
     const int top = (client.Height() - lineHeight) / 2;
     const CRect band(m_leftOffset + SideMargin, top, client.right - m_rightOffset - SideMargin,
@@ -474,6 +483,7 @@ bool MaskEdit::MatchEditsToEnabledState()
 void MaskEdit::OnPaint()
 {
     MatchFieldsToFont();
+    MatchLayoutToFont();
     if (!MatchEditsToEnabledState())
         return;
     CPaintDC dc(this);
