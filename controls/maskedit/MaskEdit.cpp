@@ -91,6 +91,7 @@ void MaskEdit::SetFormat(const wchar_t* format, wchar_t fieldChar, UINT type)
         items.back().text += character;
     }
 
+    const std::optional<int> refocus = FieldToRefocus();
     const LifeWatch self(*this);
     ResetFormat();
     if (!self)
@@ -99,6 +100,19 @@ void MaskEdit::SetFormat(const wchar_t* format, wchar_t fieldChar, UINT type)
     m_formatType = type;
     CreateEdits();
     RecalcLayout();
+    // The edit box that had it has gone, and the focus with it.
+    if (refocus)
+        FocusField(*refocus < GetFieldCount() ? *refocus : 0);
+}
+
+/// The field that has the focus, or 0 where the control itself has it; none where neither does.
+std::optional<int> MaskEdit::FieldToRefocus() const
+{
+    const HWND focus = ::GetFocus();
+    if (focus && focus == m_hWnd)
+        return 0;
+    const int field = FieldOfWindow(focus);
+    return field >= 0 ? std::optional(field) : std::nullopt;
 }
 
 void MaskEdit::ResetFormat()

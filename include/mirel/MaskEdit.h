@@ -51,6 +51,8 @@ public:
 
     /// Call it after Create. Each run of `fieldChar` becomes a field for that many characters, and each other
     /// run a fixed text. Null, or a format longer than MaxFormatLength, is refused and the old one stays.
+    /// Where the control or one of its fields has the focus, the field of the same number gets it in the new
+    /// format, or the first field where there is no such field.
     void SetFormat(const wchar_t* format, wchar_t fieldChar, UINT type);
     /// Removes all items.
     void ResetFormat();
@@ -123,6 +125,7 @@ private:
     struct FieldItem;
 
     int IndexOf(bool isField, int number) const;
+    std::optional<int> FieldToRefocus() const;
     void CreateEdits();
     void MatchFieldsToFont();
     void GiveFieldFont(CEdit& edit);
