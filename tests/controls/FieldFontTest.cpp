@@ -279,9 +279,9 @@ TEST_F(FieldFontTest, TheFieldsHaveTheFontAsSoonAsTheFormatIsSet)
     edit.SetFormat(L"##:##", L'#', MaskEditFormatDigit);
     // A host may measure a field's text before anything is painted.
     for (int field = 0; field < edit.GetFieldCount(); ++field) {
+        const auto font = reinterpret_cast<HGDIOBJ>(edit.GetFieldEditCtrl(field)->SendMessage(WM_GETFONT));
         LOGFONTW look{};
-        EXPECT_NE(::GetObjectW(edit.GetFieldEditCtrl(field)->GetFont()->GetSafeHandle(), sizeof look, &look),
-                  0);
+        EXPECT_NE(::GetObjectW(font, sizeof look, &look), 0) << "field " << field;
         EXPECT_EQ(look.lfHeight, First.height) << "field " << field;
         EXPECT_STREQ(look.lfFaceName, First.face) << "field " << field;
     }
