@@ -109,7 +109,7 @@ void MaskEdit::SetFormat(const wchar_t* format, wchar_t fieldChar, UINT type)
 std::optional<int> MaskEdit::FieldToRefocus() const
 {
     const HWND focus = ::GetFocus();
-    if (focus && focus == m_hWnd)
+    if (focus == m_hWnd)
         return 0;
     const int field = FieldOfWindow(focus);
     return field >= 0 ? std::optional(field) : std::nullopt;
