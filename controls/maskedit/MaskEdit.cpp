@@ -91,6 +91,7 @@ void MaskEdit::SetFormat(const wchar_t* format, wchar_t fieldChar, UINT type)
         items.back().text += character;
     }
 
+    const std::optional<int> refocus = FieldToRefocus();
     const LifeWatch self(*this);
     ResetFormat();
     if (!self)
@@ -99,6 +100,19 @@ void MaskEdit::SetFormat(const wchar_t* format, wchar_t fieldChar, UINT type)
     m_formatType = type;
     CreateEdits();
     RecalcLayout();
+    // The edit box that had it has gone, and the focus with it.
+    if (refocus)
+        FocusField(*refocus < GetFieldCount() ? *refocus : 0);
+}
+
+/// The field that has the focus, or 0 where the control itself has it; none where neither does.
+std::optional<int> MaskEdit::FieldToRefocus() const
+{
+    const HWND focus = ::GetFocus();
+    if (focus == m_hWnd)
+        return 0;
+    const int field = FieldOfWindow(focus);
+    return field >= 0 ? std::optional(field) : std::nullopt;
 }
 
 void MaskEdit::ResetFormat()
@@ -147,6 +161,13 @@ void MaskEdit::MatchFieldsToFont()
             GiveFieldFont(*item.edit);
     }
     // The earlier copy goes only now that no field has it.
+}
+
+/// Where the host has put a font of other metrics in place, places the items for it as SetFormat does.
+void MaskEdit::MatchLayoutToFont()
+{
+    if (!SameLook(LookOf(GetFont(TextFontSlot)), m_layoutLook))
+        RecalcLayout();
 }
 
 void MaskEdit::GiveFieldFont(CEdit& edit)
@@ -324,12 +345,14 @@ int MaskEdit::IsFormatType(wchar_t character) const
 
 void MaskEdit::RecalcLayout()
 {
+    CFont* const textFont = GetFont(TextFontSlot);
+    m_layoutLook = LookOf(textFont);
     const CRect client = ClientRect();
     if (client.IsRectEmpty())
         return;
 
     const MemoryDC dc(nullptr);
-    const SelectScope font(dc, GetFont(TextFontSlot));
+    const SelectScope font(dc, textFont);
     const int lineHeight = MeasureLine(dc, L"0").cy;
     const int top = (client.Height() - lineHeight) / 2;
     const CRect band(m_leftOffset + SideMargin, top, client.right - m_rightOffset - SideMargin,
@@ -474,6 +497,7 @@ bool MaskEdit::MatchEditsToEnabledState()
 void MaskEdit::OnPaint()
 {
     MatchFieldsToFont();
+    MatchLayoutToFont();
     if (!MatchEditsToEnabledState())
         return;
     CPaintDC dc(this);

@@ -4,6 +4,7 @@
 #include <mirel/SkinnedWindow.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ enum MaskEditFormatType : UINT {
 /// right arrows cross from field to field. A field that is too narrow for its text scrolls.
 /// Without a skin only the fields are painted.
 /// The fields draw in a copy of the font of the fixed texts. Where the host has replaced or removed that
-/// font, the control gives them a copy of the new one, or none, when it or a field next paints.
+/// font, the control gives them a copy of the new one, or none, when it or a field next paints; and where the
+/// new one takes other room, the control's next paint places the items for it, as SetFormat does.
 ///
 /// Fields and fixed texts together are the items. An `index` counts items, a `field` only fields, and a
 /// `nonField` only fixed texts, each from 0.
@@ -49,6 +51,8 @@ public:
 
     /// Call it after Create. Each run of `fieldChar` becomes a field for that many characters, and each other
     /// run a fixed text. Null, or a format longer than MaxFormatLength, is refused and the old one stays.
+    /// Where the control or one of its fields has the focus, the field of the same number gets it in the new
+    /// format, or the first field where there is no such field.
     void SetFormat(const wchar_t* format, wchar_t fieldChar, UINT type);
     /// Removes all items.
     void ResetFormat();
@@ -121,9 +125,11 @@ private:
     struct FieldItem;
 
     int IndexOf(bool isField, int number) const;
+    std::optional<int> FieldToRefocus() const;
     void CreateEdits();
     void MatchFieldsToFont();
     void GiveFieldFont(CEdit& edit);
+    void MatchLayoutToFont();
     int MeasureNonFields(HDC dc);
     void PlaceItems(const CRect& band, int fieldsWidth);
     std::vector<std::wstring> SplitIntoFields(std::wstring_view text) const;
@@ -133,6 +139,8 @@ private:
 
     /// What the fields draw in. It outlives them.
     std::unique_ptr<CFont> m_fieldFont;
+    /// The text font that the items were last placed for; none for no font.
+    std::optional<LOGFONTW> m_layoutLook;
     std::vector<FieldItem> m_items;
     UINT m_formatType = 0;
     int m_leftOffset = 0;
