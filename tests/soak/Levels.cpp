@@ -30,10 +30,8 @@ int CountGdiObjectsWithFullCache()
 Levels Levels::Now()
 {
     Levels levels{CountGdiObjectsWithFullCache()};
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-    GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
     const auto ownHeap = reinterpret_cast<HANDLE>(_get_heap_handle());
-    for (const HANDLE heap : heaps)
+    for (const HANDLE heap : ProcessHeaps())
         (heap == ownHeap ? levels.ownBytes : levels.systemBytes) +=
             static_cast<long long>(MeasureHeap(heap).bytes);
     return levels;
