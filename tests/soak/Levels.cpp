@@ -2,6 +2,7 @@
 
 #include "support/GdiLeakCheck.h"
 #include "support/HeapUse.h"
+#include "support/StaticControlRecords.h"
 
 #include <windows.h>
 
@@ -27,13 +28,17 @@ int CountGdiObjectsWithFullCache()
 
 }  // namespace
 
-Levels Levels::Now()
+Levels Levels::Now(const StaticControlRecords& staticRecords)
 {
     Levels levels{CountGdiObjectsWithFullCache()};
     const auto ownHeap = reinterpret_cast<HANDLE>(_get_heap_handle());
+    const auto bytesOf = [&](HANDLE heap) -> long long& {
+        return heap == ownHeap ? levels.ownBytes : levels.systemBytes;
+    };
     for (const HANDLE heap : ProcessHeaps())
-        (heap == ownHeap ? levels.ownBytes : levels.systemBytes) +=
-            static_cast<long long>(MeasureHeap(heap).bytes);
+        bytesOf(heap) += static_cast<long long>(MeasureHeap(heap).bytes);
+    // After the walks, which pushed out the frees that the heaps delay.
+    bytesOf(GetProcessHeap()) -= static_cast<long long>(staticRecords.Kept().bytes);
     return levels;
 }
 
