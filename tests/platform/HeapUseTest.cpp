@@ -5,8 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <set>
@@ -153,6 +155,45 @@ TEST(HeapUseTest, CountsEachBlockOnceWhereANewerRegionEndsWhereAnOlderOneBegins)
         ASSERT_TRUE(use) << "The walk did not end";
         EXPECT_EQ(use->bytes - empty.bytes, heap.blocks * BlockBytes);
         EXPECT_EQ(use->blocks - empty.blocks, heap.blocks);
+    }
+}
+
+TEST(HeapUseTest, AllHeapsCountTheProcessHeap)
+{
+    constexpr std::size_t Blocks = 500;
+    std::vector<void*> blocks(Blocks);
+    const HeapUse before = MeasureAllHeaps();
+    for (void*& block : blocks)
+        block = HeapAlloc(GetProcessHeap(), 0, 1);
+    const HeapUse after = MeasureAllHeaps();
+    for (void* block : blocks)
+        HeapFree(GetProcessHeap(), 0, block);
+    EXPECT_GE(after.blocks - before.blocks, Blocks);
+}
+
+TEST(HeapUseTest, TheListOfHeapsIsTheLastAnswer)
+{
+    // GetProcessHeaps over a list that another thread changes after each question.
+    struct Row {
+        const char* change;
+        std::vector<std::vector<HANDLE>> answers;
+    };
+    const auto heap = [](std::uintptr_t handle) { return reinterpret_cast<HANDLE>(handle); };
+    const std::vector<Row> rows{
+        {"a heap made", {{heap(1), heap(2)}, {heap(1), heap(2), heap(3)}}},
+        {"a heap destroyed", {{heap(1), heap(2), heap(3)}, {heap(1), heap(3)}}},
+        {"a heap made twice", {{heap(1)}, {heap(1), heap(2)}, {heap(1), heap(2), heap(3)}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        std::size_t asked = 0;
+        const auto list = [&](DWORD size, HANDLE* heaps) {
+            const std::vector<HANDLE>& now = row.answers[std::min(asked++, row.answers.size() - 1)];
+            if (now.size() <= size)
+                std::ranges::copy(now, heaps);
+            return static_cast<DWORD>(now.size());
+        };
+        EXPECT_THAT(ProcessHeaps(list), testing::ElementsAreArray(row.answers.back()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/GdiLeakCheck.h"
 #include "support/HeapUse.h"
+#include "support/StaticControlRecords.h"
 
 #include <windows.h>
 
@@ -27,15 +28,17 @@ int CountGdiObjectsWithFullCache()
 
 }  // namespace
 
-Levels Levels::Now()
+Levels Levels::Now(const StaticControlRecords& staticRecords)
 {
     Levels levels{CountGdiObjectsWithFullCache()};
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-    GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
     const auto ownHeap = reinterpret_cast<HANDLE>(_get_heap_handle());
-    for (const HANDLE heap : heaps)
-        (heap == ownHeap ? levels.ownBytes : levels.systemBytes) +=
-            static_cast<long long>(MeasureHeap(heap).bytes);
+    const auto bytesOf = [&](HANDLE heap) -> long long& {
+        return heap == ownHeap ? levels.ownBytes : levels.systemBytes;
+    };
+    for (const HANDLE heap : ProcessHeaps())
+        bytesOf(heap) += static_cast<long long>(MeasureHeap(heap).bytes);
+    // After the walks, which pushed out the frees that the heaps delay.
+    bytesOf(GetProcessHeap()) -= static_cast<long long>(staticRecords.Kept().bytes);
     return levels;
 }
 

@@ -4,9 +4,12 @@
 
 namespace Tarn::Testing {
 
+class StaticControlRecords;
+
 /// What the process holds.
 struct Levels {
-    static Levels Now();
+    /// Leaves out the records that the system's static controls keep for good.
+    static Levels Now(const StaticControlRecords& staticRecords);
 
     long long gdiObjects = 0;
     /// In the C runtime's heap: everything that the toolkit, its libraries and the host allocate themselves.

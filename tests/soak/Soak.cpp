@@ -7,6 +7,7 @@
 #include "soak/Scene.h"
 #include "soak/Vigil.h"
 #include "support/HeapUse.h"
+#include "support/StaticControlRecords.h"
 
 #include <algorithm>
 #include <iostream>
@@ -97,7 +98,7 @@ private:
         }
         m_scene->Close();
         PumpMessages();
-        m_levels = Levels::Now();
+        m_levels = Levels::Now(m_staticRecords);
     }
 
     /// Whether a peak rose for which the toolkit may be to blame.
@@ -117,7 +118,8 @@ private:
     std::uint64_t m_roundLength;
     std::unique_ptr<Scene> m_scene;
     std::string m_round;
-    Levels m_levels = Levels::Now();
+    StaticControlRecords m_staticRecords;
+    Levels m_levels = Levels::Now(m_staticRecords);
     Levels m_peaks = m_levels;
 };
 

@@ -145,12 +145,20 @@ HeapUse MeasureHeap(HANDLE heap)
     throw HeapWalkError(text.str());
 }
 
+std::vector<HANDLE> ProcessHeaps(const HeapLister& list)
+{
+    std::vector<HANDLE> heaps;
+    DWORD count = 0;
+    while ((count = list(static_cast<DWORD>(heaps.size()), heaps.data())) > heaps.size())
+        heaps.resize(count);
+    heaps.resize(count);
+    return heaps;
+}
+
 HeapUse MeasureAllHeaps()
 {
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-    GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
     HeapUse use;
-    for (const HANDLE heap : heaps)
+    for (const HANDLE heap : ProcessHeaps())
         use += MeasureHeap(heap);
     return use;
 }

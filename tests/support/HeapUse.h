@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace Tarn::Testing {
 
@@ -33,7 +35,14 @@ public:
 /// short.
 HeapUse MeasureHeap(HANDLE heap);
 
-/// The same for every heap of the process.
+/// What GetProcessHeaps does: fills the buffer when the heaps fit in it, and gives how many there are.
+using HeapLister = std::function<DWORD(DWORD size, HANDLE* heaps)>;
+
+/// Every heap of the process. Another thread may make or destroy a heap between two
+/// questions, so this asks again until the list fits, and keeps only the handles of the last answer.
+std::vector<HANDLE> ProcessHeaps(const HeapLister& list = GetProcessHeaps);
+
+/// The same as MeasureHeap, for every heap of the process.
 HeapUse MeasureAllHeaps();
 
 }  // namespace Tarn::Testing
